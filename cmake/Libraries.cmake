@@ -1,0 +1,10 @@
+# The outside libraries; tools/setup installs them. All but glm stay inside the engine's .cpp files.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+pkg_check_modules(Outside REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_mixer glesv2 freetype2 stb fmt sqlite3 libzip nlohmann_json pugixml libcurl nettle imgui)
+
+add_library(engine_dependencies INTERFACE)
+target_link_libraries(engine_dependencies INTERFACE PkgConfig::Outside ${CMAKE_DL_LIBS})

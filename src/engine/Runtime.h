@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/RunSettings.h"
+
+#include <string>
+
+namespace Engine {
+
+// One run of the engine, from its construction to its destruction; one at a time. The constructor throws when
+// the run cannot start.
+class Runtime {
+public:
+    explicit Runtime(RunSettings settings);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // One frame that took so long in the real world.
+    void Step(double realSeconds);
+    // Frames at the target rate until the application quits.
+    void Run();
+
+    // A whole program: starts, runs, reports a failure to the user, and gives the exit status.
+    static int Main(RunSettings settings);
+
+private:
+    static void Shutdown();
+};
+
+namespace Application {
+
+// With the folders filled in. Tests change the language or the reachability here in mid-run.
+RunSettings& Settings();
+
+// Ends the run after this frame.
+void Quit();
+// Ends the run after this frame with a message for the user and a non-zero exit status.
+void Fail(std::string message);
+bool IsQuitting();
+// Empty unless the run has failed.
+const std::string& Failure();
+// True while the run is being taken down: destruction callbacks should start nothing new.
+bool IsShuttingDown();
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+// Hidden means minimised: nothing is drawn. A change reaches every `Behaviour::OnApplicationPause`.
+bool IsHidden();
+void SetHidden(bool hidden);
+
+} // namespace Application
+
+} // namespace Engine

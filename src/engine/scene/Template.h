@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/services/Asset.h"
+
+namespace Engine {
+
+// A subtree kept outside the scene to make copies of: `Instantiate(template.Root())`. It gets no callbacks
+// but `OnAdded`, and no search finds it. The format is in docs/content.md.
+class Template : public Asset {
+public:
+    static constexpr std::string_view Extension = ".template";
+    static std::shared_ptr<Template> Load(AssetSource source);
+    // A DataError names the object, the component and the field.
+    static std::shared_ptr<Template> FromJson(const Json& description);
+
+    ~Template() override;
+
+    SceneObject& Root() const { return *m_Root; }
+
+private:
+    Ref<SceneObject> m_Root;
+};
+
+// Replaces every object that is not kept across scenes by the children of the built-in template `name`, at the
+// start of the next frame.
+void LoadScene(std::string name);
+
+} // namespace Engine
