@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The run's key-value store, "prefs.db" in the persistent folder. Reads and writes are in memory until `Flush`.
+// An entry has one type: reading it as another gives the fallback, and writing it as another replaces it.
+namespace Engine::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+// Writing the value that an entry already has costs one lookup and leaves nothing to flush.
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Writes what changed in one synced transaction. A failure is logged and gives false; the file then keeps the old
+// record, and the next flush tries again. The end of the run flushes too.
+bool Flush();
+
+// For the runtime. `Open` throws an error naming the file when it cannot be read or another copy holds it.
+void Open();
+void Close();
+
+} // namespace Engine::Preferences
