@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "player/progress/UnlockFunctionReference.h"
+#include "player/save/IDataBase.h"
+
+namespace Client {
+
+// The player's progress toward each row of the unlock table.
+class UnlockFunction : public IDataBase {
+public:
+    class ClientFunc : public IDataBase {
+    public:
+        ClientFunc() = default;
+        ClientFunc(const UnlockFunctionReference* row, int value) : m_UnlockFuncRef(row), m_CurValue(value) {}
+
+        void ReadData(SerializeReader& reader) override;
+        void SaveData(SerializeWriter& writer) override;
+
+        const UnlockFunctionReference* UnlockFuncRef() const { return m_UnlockFuncRef; }
+        UnlockFuncKind FuncKind() const { return m_UnlockFuncRef->GetUnlockKind(); }
+        int CurValue() const { return m_CurValue; }
+        bool CheckKind(UnlockFuncKind kind) const { return FuncKind() == kind; }
+        bool CheckMode(UnlockMode mode) const { return m_UnlockFuncRef->GetUnlockMode() == mode; }
+        bool IsOk() const;
+        // Whether this event brings the entry forward.
+        bool CheckValidity(UnlockMode mode, int value) const;
+        void SetValue(int value);
+
+    private:
+        const UnlockFunctionReference* m_UnlockFuncRef = nullptr;
+        int m_CurValue = 0;
+    };
+
+    void ReadData(SerializeReader& reader) override;
+    void SaveData(SerializeWriter& writer) override;
+
+    // Gives a new game one entry for each row.
+    void Init();
+    void Execute(UnlockMode mode, int value);
+    bool CheckUnlock(UnlockFuncKind kind) const;
+
+    Engine::Event<ClientFunc*> onUnlockFunction;
+
+private:
+    bool IsAllUnlocked() const;
+
+    std::vector<ClientFunc> m_FuncList;
+    int m_FinishCount = 0;
+};
+
+} // namespace Client
