@@ -1,0 +1,48 @@
+#pragma once
+
+#include "battle/roles/Npc.h"
+
+namespace Client {
+
+class ClientItem;
+class ClientPet;
+
+// A pet item in the fight. It grows with its master and keeps its item's hit points up to date.
+class Pet : public Npc {
+public:
+    static constexpr float ReliveSeconds = 30;
+
+    static std::shared_ptr<Pet> Create(Player& master, ClientPet& item);
+    Pet(Player& master, const RoleReference* row, ClientPet& item);
+
+    // Null once the pet has left the fight.
+    Player* Master() const;
+    // The item refers back to its pet weakly.
+    ClientPet* GetClientPet() const { return m_ClientPet.get(); }
+    std::uint32_t PetUid() const;
+
+    // Brings it in near its master, behind its birth effect.
+    void CreateModel();
+    using Role::CreateModel;
+
+    void Exit() override;
+    void Relive() override;
+    void SetHp(int curHp, int maxHp) override;
+    int OnCalcAttackPoint(ClientWeapon* weapon, Skill* skill) override;
+
+protected:
+    void OnDied(ClientWeapon* weapon, Skill* skill, Role* enemy) override;
+
+private:
+    void OnMasterSetupItem(const ClientItem& item);
+    void OnMasterRemoveItem(const ClientItem& item);
+    void OnMasterArmorLevelChanged();
+    void ReturnToMaster();
+
+    std::weak_ptr<Player> m_Master;
+    std::shared_ptr<ClientPet> m_ClientPet;
+    Engine::Connections m_MasterConnections;
+    Timer m_ReliveTimer;
+};
+
+} // namespace Client
