@@ -37,6 +37,8 @@ public:
     bool ActiveSelf() const { return m_ActiveSelf; }
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool active);
+    // A part of a `Template`: never active, and not in the scene.
+    bool IsPrototype() const { return m_IsPrototype; }
 
     Transform* GetTransform() const { return m_Transform; }
 
@@ -109,7 +111,7 @@ public:
 
 private:
     friend class Scene;
-    friend class Transform;
+    friend class Template;
 
     SceneObject() = default;
 

@@ -15,16 +15,19 @@ public:
     // A DataError names the object, the component and the field.
     static std::shared_ptr<Template> FromJson(const Json& description);
 
-    ~Template() override;
-
-    SceneObject& Root() const { return *m_Root; }
+    SceneObject& Root() const { return *m_Objects.front(); }
 
 private:
-    Ref<SceneObject> m_Root;
+    SceneObject& Build(const Json& description, Transform* parent);
+    static void LoadComponents(SceneObject& object, const Json& description);
+
+    std::vector<std::unique_ptr<SceneObject>> m_Objects;
 };
 
 // Replaces every object that is not kept across scenes by the children of the built-in template `name`, at the
 // start of the next frame.
 void LoadScene(std::string name);
+// For the frame loop.
+void LoadRequestedScene();
 
 } // namespace Engine

@@ -86,6 +86,8 @@ private:
     void MarkWorldStale();
     void RefreshLocalLinear();
     std::vector<Transform*>& Siblings() const;
+    void LeaveSiblings();
+    static void NotifyChildrenChanged(const Transform* parent);
 
     Vector3 m_LocalPosition{0};
     mutable bool m_IsWorldStale = true;

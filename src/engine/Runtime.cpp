@@ -1,0 +1,197 @@
+#include "engine/Runtime.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunLocal.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+namespace Engine {
+
+namespace {
+
+struct RunState {
+    RunSettings settings;
+    std::string failure;
+    int targetFrameRate = 60;
+    bool isQuitting = false;
+    bool isShuttingDown = false;
+    bool isHidden = false;
+};
+
+// The first value of a run, and so the last to go.
+RunLocal<RunState> s_Run;
+
+} // namespace
+
+Runtime::Runtime(RunSettings settings)
+{
+    RunLocalBase::ResetAll();
+    s_Run->settings = std::move(settings);
+    try {
+        RegisterEngineComponents();
+        Random::Seed(s_Run->settings.seed ? *s_Run->settings.seed : std::random_device()());
+        DateTime::SetRunStart(s_Run->settings.startDate);
+
+        // Services
+
+        // Display
+
+        LoadScene(s_Run->settings.startScene);
+    } catch (...) {
+        Shutdown();
+        throw;
+    }
+}
+
+Runtime::~Runtime()
+{
+    Scene::ForEachRunning(&Behaviour::OnApplicationQuit);
+    Shutdown();
+}
+
+void Runtime::Shutdown()
+{
+    s_Run->isShuttingDown = true;
+    Scene::Clear(false);
+    RunLocalBase::ResetAll();
+    Logger::DeliverPending();
+}
+
+void Runtime::Step(double realSeconds)
+{
+    Time::BeginFrame(realSeconds);
+    Logger::DeliverPending();
+    try {
+        LoadRequestedScene();
+    } catch (const std::exception& error) {
+        Application::Fail(error.what());
+    }
+
+    // Input
+
+    // Pointer events
+
+    Scene::StartPending();
+    while (Time::NextFixedStep()) {
+        Scene::Call(FrameCallback::Fixed);
+        RoutineRunner::ResumeAfterFixedStep();
+    }
+    Scene::Call(FrameCallback::Update);
+    RoutineRunner::ResumeDue();
+    Tween::AdvanceAll(Time::DeltaTime());
+
+    // Armatures
+
+    // Particles
+
+    Scene::Call(FrameCallback::Late);
+
+    // Layout
+
+    // Drawing
+
+    RoutineRunner::ResumeAtEndOfFrame();
+    Scene::FinishDestructions();
+}
+
+void Runtime::Run()
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point previous = Clock::now();
+    Clock::time_point due = previous;
+    while (!Application::IsQuitting()) {
+        const Clock::time_point now = Clock::now();
+        Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+
+        // A late frame moves the beat instead of making the next ones hurry.
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / s_Run->targetFrameRate, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+int Runtime::Main(RunSettings settings)
+{
+    std::string failure;
+    try {
+        Runtime runtime(settings);
+        runtime.Run();
+        failure = Application::Failure();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure.empty())
+        return EXIT_SUCCESS;
+
+    std::fprintf(stderr, "%s: %s\n", settings.title.c_str(), failure.c_str());
+    return EXIT_FAILURE;
+}
+
+namespace Application {
+
+RunSettings& Settings()
+{
+    return s_Run->settings;
+}
+
+void Quit()
+{
+    s_Run->isQuitting = true;
+}
+
+void Fail(std::string message)
+{
+    // Later failures tend to follow from the first.
+    if (s_Run->failure.empty())
+        s_Run->failure = std::move(message);
+    Quit();
+}
+
+bool IsQuitting()
+{
+    return s_Run->isQuitting;
+}
+
+const std::string& Failure()
+{
+    return s_Run->failure;
+}
+
+bool IsShuttingDown()
+{
+    return s_Run->isShuttingDown;
+}
+
+int TargetFrameRate()
+{
+    return s_Run->targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond)
+{
+    s_Run->targetFrameRate = std::max(1, framesPerSecond);
+}
+
+bool IsHidden()
+{
+    return s_Run->isHidden;
+}
+
+void SetHidden(bool hidden)
+{
+    if (std::exchange(s_Run->isHidden, hidden) != hidden)
+        Scene::ForEachRunning([hidden](Behaviour& behaviour) { behaviour.OnApplicationPause(hidden); });
+}
+
+} // namespace Application
+
+} // namespace Engine

@@ -1,0 +1,102 @@
+#include "support/EngineTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool IsError(const Engine::LogEntry& entry)
+{
+    return entry.type != Engine::LogType::Log && entry.type != Engine::LogType::Warning;
+}
+
+} // namespace
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "ironstride-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("Cannot make " + pattern);
+    m_Path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_Path, ignored);
+}
+
+EngineTest::EngineTest()
+    : m_Settings{.display = Engine::Display::None,
+                 .persistentPath = m_Folder.Path(),
+                 .seed = 1,
+                 .startDate = Engine::DateTime{2026, 6, 1, 12},
+                 .language = Engine::SystemLanguage::English,
+                 .reachability = Engine::Reachability::LocalAreaNetwork}
+{
+    Engine::Logger::SetEcho(Engine::Logger::Echo::Nothing);
+    m_LogConnection =
+        Engine::Logger::OnMessage().Connect([this](const Engine::LogEntry& entry) { m_Log.push_back(entry); });
+}
+
+void EngineTest::SetUp()
+{
+    Restart();
+}
+
+void EngineTest::TearDown()
+{
+    Stop();
+    constexpr int MostShown = 10;
+    int shown = 0;
+    for (const Engine::LogEntry& entry : m_Log)
+        if (IsError(entry) && shown++ < MostShown)
+            ADD_FAILURE() << "Logged: " << entry.text << (entry.trace.empty() ? "" : " in " + entry.trace);
+}
+
+void EngineTest::Restart()
+{
+    Stop();
+    m_Runtime = std::make_unique<Engine::Runtime>(m_Settings);
+}
+
+void EngineTest::Stop()
+{
+    m_Runtime.reset();
+}
+
+void EngineTest::Step(int frames)
+{
+    while (frames-- > 0)
+        m_Runtime->Step(FrameSeconds);
+}
+
+void EngineTest::RunFor(double seconds)
+{
+    Step(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& isDone, double limitSeconds)
+{
+    for (double seconds = 0; !isDone(); seconds += FrameSeconds) {
+        if (seconds >= limitSeconds)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+int EngineTest::TakeErrors(std::string_view text)
+{
+    Engine::Logger::DeliverPending();
+    return static_cast<int>(std::erase_if(m_Log, [text](const Engine::LogEntry& entry) {
+        return IsError(entry) && entry.text.find(text) != std::string::npos;
+    }));
+}
+
+bool EngineTest::WasLogged(std::string_view text) const
+{
+    return std::ranges::any_of(
+        m_Log, [text](const Engine::LogEntry& entry) { return entry.text.find(text) != std::string::npos; });
+}
