@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class RectTransform;
+
 // An object's place in space and in the hierarchy. x is right, y up, z away from the camera.
 class Transform final : public Component {
 public:
@@ -78,7 +80,13 @@ public:
 
     const std::string& Name() const;
 
+    // The rectangle beside it, which only elements of a canvas have.
+    RectTransform* GetRectTransform() const { return m_RectTransform; }
+    // Whether it or one of its ancestors has one.
+    bool IsOnCanvas() const { return m_RectTransform || (m_Parent && m_Parent->IsOnCanvas()); }
+
 private:
+    friend class RectTransform;
     friend class Scene;
     friend class SceneObject;
 
@@ -98,6 +106,7 @@ private:
     std::vector<Transform*> m_Children;
     Quaternion m_LocalRotation{1, 0, 0, 0};
     Vector3 m_LocalScale{1};
+    RectTransform* m_RectTransform = nullptr;
 };
 
 } // namespace Engine
