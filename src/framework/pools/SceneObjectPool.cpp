@@ -1,0 +1,81 @@
+#include "framework/pools/SceneObjectPool.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Logger.h"
+
+#include <algorithm>
+
+namespace Framework {
+
+SceneObjectPool::SceneObjectPool(std::string poolName, Engine::SceneObject* poolObjectTemplate, int initCount,
+                                 int maxSize, Engine::Transform* poolRoot)
+    : m_PoolName(std::move(poolName)),
+      m_Template(poolObjectTemplate),
+      m_PoolSize(initCount),
+      m_MaxSize(maxSize),
+      m_PoolRoot(poolRoot)
+{
+    for (int i = 0; i < initCount; ++i)
+        if (auto* object = NewObjectInstance())
+            AddObjectToPool(*object);
+}
+
+Engine::SceneObject* SceneObjectPool::NextAvailableObject()
+{
+    Engine::SceneObject* object = nullptr;
+    while (!object && !m_Available.empty()) {
+        object = m_Available.back();
+        m_Available.pop_back();
+    }
+    if (!object)
+        object = NewObjectInstance();
+    if (object)
+        object->SetActive(true);
+    return object;
+}
+
+void SceneObjectPool::ReturnObjectToPool(Engine::SceneObject* object)
+{
+    if (object)
+        AddObjectToPool(*object);
+    else
+        ReportWrongPool();
+}
+
+void SceneObjectPool::ReturnObjectToPool(std::string_view poolName, Engine::SceneObject* object)
+{
+    if (poolName == m_PoolName)
+        ReturnObjectToPool(object);
+    else
+        ReportWrongPool();
+}
+
+void SceneObjectPool::ClearEmpty()
+{
+    for (const auto& object : std::exchange(m_Available, {}))
+        Engine::Destroy(object.Get());
+    m_PoolSize = 0;
+}
+
+Engine::SceneObject* SceneObjectPool::NewObjectInstance() const
+{
+    return m_Template ? Engine::Instantiate(*m_Template) : nullptr;
+}
+
+void SceneObjectPool::AddObjectToPool(Engine::SceneObject& object)
+{
+    // An object that was returned twice would be handed to two users.
+    const auto isThisObject = [&](const auto& waiting) { return waiting.Get() == &object; };
+    if (!object.ActiveSelf() && std::ranges::any_of(m_Available, isThisObject))
+        return;
+    object.SetActive(false);
+    m_Available.emplace_back(&object);
+    object.GetTransform()->SetParent(m_PoolRoot, false);
+}
+
+void SceneObjectPool::ReportWrongPool() const
+{
+    Engine::Logger::Error(Engine::Format("Trying to add object to incorrect pool {0} ", m_PoolName));
+}
+
+} // namespace Framework

@@ -1,0 +1,195 @@
+#include "framework/texts/GameText.h"
+
+#include <algorithm>
+
+namespace Client {
+
+namespace {
+
+struct Entry {
+    GameTextID id;
+    std::string_view english;
+    std::string_view chinese;
+};
+
+using enum GameTextID;
+
+constexpr Entry Texts[] = {
+    {PlayerName, "That's the name", "就叫这个名字"},
+    {GetMoreGold, "Congratulations on getting a lot of gold", "恭喜获得大量金币"},
+    {GetGold_Color, "Get <color=#dffa5d>{0}</color> Gold", "得到<color=#dffa5d>{0}</color>金币"},
+    {GetGoods_Color, "Get <color=#dffa5d>{0}</color>{1}", "获得<color=#dffa5d>{0}</color>{1}"},
+    {GetGoodsToBag, "Congratulations on getting the item <color=#dffa5d>{0}</color>",
+     "恭喜获得物品<color=#dffa5d>{0}</color>"},
+    {AttackUpgrade, "Congratulations on the upgrade of attack level <color=#dffa5d>【{0}】</color>",
+     "恭喜攻击等级升到<color=#dffa5d>【{0}级】</color>"},
+    {ArmorUpgrade, "Congratulations on the armor upgrade <color=#dffa5d>【{0}】</color>",
+     "恭喜装甲等级升到<color=#dffa5d>【{0}级】</color>"},
+    {RecoverHP, "Restore <color=#dffa5d>{0:f0}</color> Health", "恢复<color=#dffa5d>{0:f0}</color>HP"},
+    {BeatPlayer, "You beat{0}% of the player all over the world", "击败了全球{0}%玩家"},
+    {AutoChangeWeapon, "Your weapon is out of bullets, automatically switch N weapons for you",
+     "武器弹药耗尽，已自动切换为N型武器"},
+    {SellSucceed, "Sell【{0}】Succeed", "出售【{0}】成功"},
+    {SellFailed, "Sell【{0}】Failed！", "出售【{0}】失败！"},
+    {QuitGame, "Are you sure you want to quit the game？", "你确定要退出游戏吗？"},
+    {NotGetTaskBox, "Only after completing the task can you claim the treasure box", "完成任务后才能领取宝箱"},
+    {AreYouSureSell, "You're sure you want to sell【{0}】？", "你确定要出售【{0}】吗？"},
+    {NotSell, "You cannot sell items that are already equipped", "不能出售已装备的物品"},
+    {BetterTitle, "Acquire new weapons", "获得新武器"},
+    {BetterThings, "Congratulations on getting a better {0}. Do you use it now?",
+     "恭喜你获得更好的{0}，是否立即使用它?"},
+    {GoldNotEnough, "Lack of gold COINS", "金币不足"},
+    {NeedNetworking, "You need to connect to the network", "需要连接网络"},
+    {Networking, "You need to connect to the Internet to get offline supplies", "需要连接网络才能领取离线物资"},
+    {PartnerUp, "Error,number of combat partner has reached the limit", "作战装置的数量已达上限"},
+    {Revive, "The main character dies, revive in 60 seconds", "主角阵亡，60秒后复活"},
+    {WrongEquip, "Wrong equipment", "错误的装备"},
+    {GetOffLineGoods, "You have been offline for <color=#00ffff>{0} hour </color> Please receive your offline supply",
+     "你可以领取<color=#00ffff>{0}小时</color>的离线物质"},
+    {DeathDevice, "Dead devices can not rest", "已阵亡的装置不能休息"},
+    {CoreBagFull, "The Bag of chip is full，Please clear your bag", "核心背包已满，请清理背包"},
+    {EquipBgaFull, "The Bag of Equip is full，Please clear your bag", "装备背包已满，请清理背包"},
+    {Discarded, "Discarded【{0}】", "丢弃【{0}】"},
+    {ChallengeFailure, "Your challenge of <color=#ff0000>【{0}】</color>has failed，starts all over again, hero!",
+     "你挑战<color=#ff0000>【{0}】</color>失败，英雄重新来过！"},
+    {WatchFullAD, "Only after watching the advertisement can you get the reward", "看完广告才能获得奖励"},
+    {WatchADReward, "Get rewards for watching ads", "获得观看广告的奖励"},
+    {NotWatchAD, "After watching video, you can get the reward", "看完视频才能获得奖励"},
+    {EquipTips, "Your equipment<color={0}>{1}Lv【{2}】</color>{3}complete",
+     "你装备<color={0}>{1}级【{2}】</color>{3}完成"},
+    {UsePhone, "This feature only works on mobile phones", "此功能只能在手机上使用"},
+    {BulletNull, "Invalid bullets", "无效子弹"},
+    {BulletN, "N type bullet", "N型子弹"},
+    {BulletS, "S type bullet", "S型子弹"},
+    {BulletH, "H type bullet", "H型子弹"},
+    {BulletL, "L type bullet", "L型子弹"},
+    {Please, "Please click and operate according to the aperture prompt", "请按光圈的提示点击操作"},
+    {InstallCore, "Install<color={0}>{1}Level【{2}】</color>core complete",
+     "你安装<color={0}>{1}级【{2}】</color>核心完成"},
+    {BoxBootPrompt, "Click the button to open the treasure chest", "点击按钮打开宝箱"},
+    {ClickToView, "Click the button to view【{0}】", "点击按钮查看【{0}】"},
+    {RankingsInfo, "Beat Player: {0}%", "击败{0}%玩家"},
+    {RankingsStage, "{0} Region {1} Level", "{0}区{1}关"},
+    {InlayBootPrompt, "Long press and drag to\n right side to install", "长按并拖动到\n右侧进行安装"},
+    {GetGoods, "Congratulations to obtain{0}", "恭喜获得{0}"},
+    {CombatUnit, "Pet {0}/{1}", "装置 {0}/{1}"},
+    {ClickBoxGetReward, "Click treasure box to receive the reward", "点击宝箱领取奖励"},
+    {ClickGetReward, "Click the button to receive the corresponding reward", "点击按钮领取相应奖励"},
+    {ClickCheck, "Click the button to view【{0}】", "点击按钮查看【{0}】"},
+    {ClickEquip, "Click the button to equip【{0}】", "点击按钮装备【{0}】"},
+    {PowerUp, "ATT UP", "攻击升级"},
+    {DefenceUp, "DEF UP", "装甲升级"},
+    {HasKillBoss, "HasKillBOSS", "已击败首领"},
+    {NotKillBoss, "NotKillBOSS", "未击败首领"},
+    {MainTopProp, "{0} KM to the <color=#ff0000>boss</color>", "距离BOSS还有{0}千米"},
+    {MeetBoss, "<color=#ff0000>BOSS</color>", "<color=#ff0000>首领来袭</color>"},
+    {Attack, "Attack", "攻击"},
+    {Region, "{0}", "{0}"},
+    {Doublehit, "Combo", "连击"},
+    {Gold, "Gold", "金币"},
+    {Install, "Install", "安装"},
+    {Takedown, "Take down", "卸下"},
+    {Levelbonus, "Level of bonus", "等级加成"},
+    {ConfirmBtnText, "Confirm", "确定"},
+    {CancelBtn, "Cancel", "取消"},
+    {Area, "Area", "区域"},
+    {IKnow, "I Know...", "我知道了"},
+    {Hammer, "Harm", "伤害"},
+    {WeaponBtn, "switch", "切换"},
+    {Cost, "Cost", "花费"},
+    {Challengetips, "Award", "奖励"},
+    {Challengeinfo, "Kill the BOSS and drop", "击败首领后掉落"},
+    {Challengetips1, "Unlock Lv:", "解锁关卡："},
+    {Challengetips2, "Device:", "装置："},
+    {Deadtitle, "Role of death", "角色阵亡"},
+    {Deadtips, "Watch the ad instantly relive.", "观看广告可立即复活。"},
+    {DeadBtnText, "Relive", "复活"},
+    {Dungeontitle, "Game open tips", "新内容开启"},
+    {Dungeontips1, "World rankings", "世界排名"},
+    {Dungeontips2, "Function open", "功能开启"},
+    {Dungeontips3, "Open drop equipment", "开启装备掉落"},
+    {Offlinetitle, "Offline Reward", "离线奖励"},
+    {OfflineBtn1, "Open", "打开"},
+    {OfflineBtn2, "Double Open", "双倍打开"},
+    {Equiped, "Equip", "已装备"},
+    {SellBtn, "Sell", "出售"},
+    {EquipBtn, "Equip", "装备"},
+    {ARMOR, "ARMOR", "装甲"},
+    {Arsenal, "Arsenal", "武器库"},
+    {GuideBtn, "Use", "使用"},
+    {Inlaytitle, "Chip", "核心"},
+    {Rankingtitle, "Ranking List", "排行榜"},
+    {RankingInput, "Modify the nickname here", "在此修改昵称"},
+    {ShowAwardtitle, "Getting things", "获得物品"},
+    {Statisticstitle, "Statistics", "统计"},
+    {TurntableBtn1, "Free prize draw", "免费抽奖"},
+    {TurntableBtn2, "prize draw", "抽奖"},
+    {TaskBtitle, "Base Goods", "基础物资"},
+    {TaskYtitle, "Gold Supplies", "黄金物资"},
+    {TaskBinfo, "You have a chance to get it when you open it<color=#6FEFFF>[excellent items]</color>。",
+     "打开后有机会获得<color=#6FEFFF>[精良物品]</color>。"},
+    {TaskYinfo,
+     "You have a chance to get it when you open<color=#a900f0>[Epic items]</color><color=#FAC800>[legendary "
+     "items]</color>。",
+     "打开后有机会获得<color=#a900f0>[史诗物品]</color><color=#FAC800>[传说物品]</color>。"},
+    {TaskBtn1, "Open", "打开"},
+    {TaskBtn2, "Lucky open", "幸运开启"},
+    {Tasktips, "Watch ads to open goods", "观看广告开启物资"},
+    {Turntabletips, "Luck draw", "幸运抽奖"},
+    {Null, "type of error", "错误类型"},
+    {Up, " Up", "提升"},
+    {WeaponDamage, "Weapon damage", "武器伤害"},
+    {PetDamage, "Combat unit harm", "作战装置伤害"},
+    {Stability, "Stability enhancement", "稳定性"},
+    {PetArmor, "Combat unit armor", "作战装置装甲"},
+    {LastDamage, "Ultimate damage", "最终伤害"},
+    {LastArmor, "Ultimate armor", "最终装甲"},
+    {GetChip, "Get Gold", "金币获取"},
+    {Luck, "Good luck", "幸运"},
+    {NBulletDamage, "Type N weapon damage", "N型武器伤害"},
+    {LBulletDamage, "Type L weapon damage", "L型武器伤害"},
+    {SBulletDamage, "Type S weapon damage", "S型武器伤害"},
+    {HBulletDamage, "Type H weapon damage", "H型武器伤害"},
+    {ElevateSkyDamage, "Damage to air targets increased", "对空中目标伤害提升"},
+    {ElevateLandDamage, "Damage to ground targets increased", "对地面目标伤害提升"},
+    {ElevateBossDamage, "Damage to leaders increased", "对首领伤害提升"},
+    {AttackBasePoint, "Base damage increased", "基础攻击力提升"},
+    {ShotSpeed, "Ammo loading speed increased", "弹药填装速度提升"},
+    {BulletCost, "Ammunition consumption", "弹药消耗"},
+    {ReduceSkyDamage, "Damage taken by aerial targets has been reduced", "受到空中目标伤害降低"},
+    {ReduceLandDamage, "Damage taken by ground targets has been reduced", "受到地面目标伤害降低"},
+    {ReduceBossDamage, "Leader damage reduced", "受到首领伤害降低"},
+    {Armour, "Armour", "装甲"},
+    {Attacklv, "Attack level", "攻击等级"},
+    {Armourlv, "Armour level", "装甲等级"},
+    {Weapon, "Weapon", "武器"},
+    {Device, "Device", "装置"},
+    {Mecha, "Mecha", "机体"},
+    {Core, "Core", "核心"},
+    {Rest, "Rest", "休息"},
+    {Fight, "Fight", "出战"},
+    {Entrance, "Entrance", "休息"},
+    {Challenge, "Challenge", "挑战"},
+    {ChipHoleFull, "The core position is full", "核心槽位已满"},
+};
+
+static_assert(std::size(Texts) == GameTextCount);
+static_assert(std::ranges::all_of(Texts,
+                                  [](const Entry& entry) { return &entry == &Texts[static_cast<int>(entry.id)]; }),
+              "The texts stand in the order of their ids");
+
+} // namespace
+
+std::string GameText::GetText(GameLanguage language, GameTextID id)
+{
+    const int index = static_cast<int>(id);
+    if (index < 0 || index >= GameTextCount)
+        return {};
+    switch (language) {
+    case GameLanguage::English: return std::string(Texts[index].english);
+    case GameLanguage::Chinese: return std::string(Texts[index].chinese);
+    }
+    return {};
+}
+
+} // namespace Client

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace Client {
+
+enum class DataVersion { Version1 = 1, Version2 = 2 };
+
+// One pass over a record in the preference store, which holds one entry for each value: "Version1G1D1", ...
+class SerializeBase {
+public:
+    DataVersion GetVersion() const { return m_Version; }
+    int GetInstanceId() const { return m_InstanceId; }
+
+    // Deletes the whole preference store, not only the record.
+    static void ClearEmpty();
+
+protected:
+    explicit SerializeBase(int instanceId) : m_InstanceId(instanceId) {}
+    ~SerializeBase() = default;
+
+    void ReadVersion();
+    void WriteVersion(DataVersion version);
+    // The key of the next value.
+    std::string GetKey();
+    std::string KeyOf(int number) const;
+    // The number of the last value read or written.
+    int Sn() const { return m_Sn; }
+
+private:
+    DataVersion m_Version = DataVersion::Version1;
+    int m_InstanceId;
+    int m_Sn = 0;
+};
+
+} // namespace Client
