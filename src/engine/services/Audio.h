@@ -88,9 +88,6 @@ std::vector<OneShot> PlayingOneShots();
 // How often `PlayOneShot` was asked for a clip of this name in this run.
 int PlayCount(std::string_view clip);
 
-// Opens the sound device now, where the run has a window, so that the first sound does not wait for it.
-void Open();
-
 } // namespace Audio
 
 } // namespace Engine
