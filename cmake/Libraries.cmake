@@ -5,6 +5,8 @@ find_package(Threads REQUIRED)
 find_package(glm REQUIRED)
 pkg_check_modules(Outside REQUIRED IMPORTED_TARGET
     sdl2 SDL2_mixer glesv2 freetype2 stb fmt sqlite3 libzip nlohmann_json pugixml libcurl nettle imgui)
+# The C library has threads built in, and the flag would make precompiled headers differ from target to target.
+set_target_properties(PkgConfig::Outside PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 
 add_library(engine_dependencies INTERFACE)
 target_link_libraries(engine_dependencies INTERFACE PkgConfig::Outside ${CMAKE_DL_LIBS})

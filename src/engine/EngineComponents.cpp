@@ -2,6 +2,7 @@
 
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/services/Audio.h"
 
 namespace Engine {
 
@@ -19,6 +20,7 @@ void RegisterEngineComponents()
     // Animation
 
     // Services
+    Register<AudioListener, AudioSource>();
 }
 
 } // namespace Engine

@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/services/Device.h"
+#include "engine/services/Preferences.h"
 
 #include <chrono>
 #include <cstdio>
@@ -42,7 +44,8 @@ Runtime::Runtime(RunSettings settings)
         Random::Seed(s_Run->settings.seed ? *s_Run->settings.seed : std::random_device()());
         DateTime::SetRunStart(s_Run->settings.startDate);
 
-        // Services
+        Device::FillInFolders(s_Run->settings);
+        Preferences::Open();
 
         // Display
 
@@ -64,6 +67,7 @@ void Runtime::Shutdown()
     s_Run->isShuttingDown = true;
     Scene::Clear(false);
     RunLocalBase::ResetAll();
+    Preferences::Close();
     Logger::DeliverPending();
 }
 
