@@ -42,7 +42,6 @@ private:
     std::weak_ptr<Player> m_Master;
     std::shared_ptr<ClientPet> m_ClientPet;
     Engine::Connections m_MasterConnections;
-    Timer m_ReliveTimer;
 };
 
 } // namespace Client

@@ -73,7 +73,7 @@ public:
     virtual void Init() {}
     void ReadData(SerializeReader& reader) override;
     void SaveData(SerializeWriter& writer) const override;
-    // Brings it in at `pos` behind its birth effect, alive. A later call, or leaving the fight, calls it off.
+    // Brings it in at `pos` behind its birth effect, alive. A new battle, or leaving the fight, calls it off.
     virtual void Refresh(Vector3 pos, std::function<void()> onCompleted);
     virtual void Relive();
     // For a new battle: forgets whom it was fighting, and an entrance that is still under way.
@@ -207,6 +207,7 @@ protected:
     // The role's row, or a blank one.
     const RoleReference& Row() const;
     // Plays the birth effect at `pos` and calls `appear` after the birth delay, unless it is called off first.
+    // `appear` may use the role: it is not called once the role is gone.
     void PlayBirth(Vector3 pos, std::function<void()> appear);
     void LoseHp(int damagePoint, FontIndex font);
 
@@ -218,8 +219,12 @@ protected:
     virtual void OnDied(ClientWeapon* weapon, Skill* skill, Role* enemy);
 
 private:
+    static constexpr std::string_view DeadNameSuffix = "Die";
+
     void Register();
+    void Disengage();
     void CreateHpBar();
+    void ShowHpOnBar();
     void BeatBack(float power);
     void PlayDeath(const ClientWeapon* killingWeapon);
     bool InArea(Vector3 targetPos, bool frontOnly) const;
@@ -238,8 +243,14 @@ private:
     // Outlasts the component list, so that a role that has left the battle can still play its death.
     std::shared_ptr<AIComponent> m_AIComp;
     Timer m_CurrentBeatback;
-    // Tells the latest entrance from those that were called off.
+    // Raised to call off the entrances under way.
     unsigned m_BirthNumber = 0;
 };
+
+// The way to keep a role that was passed down a call; empty for null.
+inline std::weak_ptr<Role> Weak(Role* role)
+{
+    return role ? role->weak_from_this() : std::weak_ptr<Role>();
+}
 
 } // namespace Client
