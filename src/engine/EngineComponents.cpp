@@ -1,5 +1,11 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/ColorGrading.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/services/Audio.h"
@@ -14,6 +20,7 @@ void RegisterEngineComponents()
     Register<BoxCollider2D>();
 
     // Rendering
+    Register<Camera, ColorGrading, SpriteRenderer, TextMesh, LineRenderer, ParticleSystem>();
 
     // Canvas
 

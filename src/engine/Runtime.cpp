@@ -2,10 +2,15 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/animation/Tween.h"
+#include "engine/backend/Input.h"
+#include "engine/backend/Screen.h"
+#include "engine/backend/Window.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Device.h"
@@ -47,7 +52,7 @@ Runtime::Runtime(RunSettings settings)
         Device::FillInFolders(s_Run->settings);
         Preferences::Open();
 
-        // Display
+        Graphics::Start(s_Run->settings);
 
         LoadScene(s_Run->settings.startScene);
     } catch (...) {
@@ -81,7 +86,8 @@ void Runtime::Step(double realSeconds)
         Application::Fail(error.what());
     }
 
-    // Input
+    Window::PumpEvents();
+    Input::BeginFrame();
 
     // Pointer events
 
@@ -96,13 +102,13 @@ void Runtime::Step(double realSeconds)
 
     // Armatures
 
-    // Particles
+    ParticleSystem::UpdateAll();
 
     Scene::Call(FrameCallback::Late);
 
     // Layout
 
-    // Drawing
+    Graphics::PresentFrame();
 
     RoutineRunner::ResumeAtEndOfFrame();
     Scene::FinishDestructions();
@@ -137,6 +143,8 @@ int Runtime::Main(RunSettings settings)
         return EXIT_SUCCESS;
 
     std::fprintf(stderr, "%s: %s\n", settings.title.c_str(), failure.c_str());
+    if (settings.display == Display::Window)
+        Screen::ShowErrorBox(settings.title, failure);
     return EXIT_FAILURE;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/Gpu.h"
 #include "engine/render/Vertex.h"
 
 #include <cstdint>
@@ -30,14 +31,6 @@ struct View {
 class DrawList {
 public:
     static constexpr int MaxTextures = 4;
-
-    struct PackedVertex {
-        Vector3 position; // from the view's origin
-        Vector2 uv;
-        Color32 color;
-        std::uint16_t textureSlot;
-        std::uint16_t coverage; // 1 hides what is behind, 0 adds to it
-    };
 
     struct Batch {
         const Material* material = nullptr;
@@ -83,14 +76,14 @@ public:
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       Color32 tint = {});
 
-    std::span<const PackedVertex> Vertices() const { return {m_Vertices.data(), m_VertexCount}; }
+    std::span<const Gpu::Vertex> Vertices() const { return {m_Vertices.data(), m_VertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {m_Indices.data(), m_IndexCount}; }
     std::span<const Batch> Batches() const { return m_Batches; }
 
 private:
     // Room at the end of the list, in a batch that has the texture.
     struct Room {
-        PackedVertex* vertices;
+        Gpu::Vertex* vertices;
         std::uint32_t* indices;
         std::uint32_t firstVertex;
         std::uint16_t textureSlot;
@@ -113,7 +106,7 @@ private:
     std::uint16_t m_TextureSlot = 0;
 
     // The vectors only grow, so that a frame neither allocates nor clears memory.
-    std::vector<PackedVertex> m_Vertices;
+    std::vector<Gpu::Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     std::size_t m_VertexCount = 0;
     std::size_t m_IndexCount = 0;

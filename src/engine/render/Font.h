@@ -67,11 +67,14 @@ public:
 
 private:
     Typeface& FaceFor(char32_t character) const;
+    bool NeedsThickening(const Typeface& face, FontStyle style) const;
+    void AppendGlyph(const PlacedGlyph& glyph, const GlyphLook& look, std::vector<Vertex>& outlines,
+                     std::vector<Vertex>& fills) const;
 
     std::shared_ptr<Typeface> m_Face;
     int m_Size = 24;
     float m_OutlineWidth = 0;
-    Color m_OutlineColor = Color::Black;
+    Color m_OutlineColor = Color32{0x1a, 0x16, 0x26}.ToColor();
     Color m_Top;
     Color m_Bottom;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RunSettings.h"
 #include "engine/render/Picture.h"
 
 #include <string>
@@ -18,6 +19,9 @@ struct DeviceInfo {
     std::string version;
     int maxRenderTargets = 0;
 };
+
+// For the frame loop: opens what the settings ask for. Throws when it cannot.
+void Start(const RunSettings& settings);
 
 // False in a run with `Display::None`.
 bool IsAvailable();

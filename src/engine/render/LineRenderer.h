@@ -34,8 +34,9 @@ public:
 
 private:
     void Submit(DrawList& list) override;
+    glm::dvec3 InWorld(Vector3 position) const;
 
-    std::vector<Vector3> m_Positions{2};
+    std::vector<Vector3> m_Positions{Vector3(0), Vector3(0)};
     bool m_UsesWorldSpace = true;
     float m_Width = 0.1f;
     std::optional<float> m_EndWidth;

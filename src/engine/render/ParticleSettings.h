@@ -83,6 +83,8 @@ struct ParticleSettings {
     int row = -1;
     int cycles = 1;
 
+    bool FollowsPath() const { return align || stretch != 0; }
+
     void DescribeFields(FieldList& fields);
 };
 

@@ -72,8 +72,10 @@ private:
     void Advance(float seconds);
     void EmitOver(double from, double to, Vector2 moved);
     void Spawn(float age, Vector2 shift);
+    void MoveAnchor(const glm::dvec3& emitter);
     float Roll(ValueRange range) { return m_Random.Range(range.min, range.max); }
     Particle Evaluate(const Seed& seed) const;
+    Quad QuadOf(const Particle& particle) const;
     Affine SimulationToWorld() const;
 
     ParticleSettings m_Settings;
@@ -85,6 +87,7 @@ private:
     std::optional<glm::dvec3> m_LastPosition;
     glm::dvec3 m_Anchor{0};
     bool m_IsEmitting = false;
+    bool m_IsListed = false;
     bool m_IsManual = false;
     bool m_IsHidden = false;
 };

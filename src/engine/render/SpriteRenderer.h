@@ -31,13 +31,15 @@ public:
 private:
     void Submit(DrawList& list) override;
     Rect UnflippedRect() const;
-    Rect Flipped(Rect area) const;
+    // -1 along a flipped axis, otherwise 1.
+    Vector2 Mirror() const;
 
     std::shared_ptr<Sprite> m_Sprite;
     Color m_Color;
     std::optional<Vector2> m_Size;
     bool m_FlipX = false;
     bool m_FlipY = false;
+    std::vector<Vertex> m_Slices; // kept for its memory
 };
 
 } // namespace Engine
