@@ -5,6 +5,7 @@
 #include "pack/Atlas.h"
 #include "pack/Jobs.h"
 #include "pack/Rigs.h"
+#include "pack/Sound.h"
 #include "pack/Templates.h"
 
 namespace Pack {
@@ -23,6 +24,9 @@ public:
         PlanAtlases();
         PlanTemplates();
         m_Jobs.push_back([this] { AddBuiltinAssets(); });
+        m_Jobs.push_back([this, &bundle = Bundle(BundleRoot + "music")] {
+            AddSounds(m_Content / "sound", m_Inputs.soundFont, m_Cache, bundle);
+        });
 
         // Each job fills a bundle of its own.
         ForEachInParallel(m_Jobs.size(), [this](std::size_t i) { m_Jobs[i](); });
