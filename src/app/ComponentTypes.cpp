@@ -1,6 +1,14 @@
 #include "app/ComponentTypes.h"
 
 #include "engine/scene/ComponentType.h"
+#include "world/SpriteBackground.h"
+#include "world/bars/SpriteHammer.h"
+#include "world/bars/SpriteOpenBox.h"
+#include "world/cameras/BoundCamera2D.h"
+#include "world/cameras/CameraAdjust.h"
+#include "world/cameras/FollowCamera2D.h"
+#include "world/drops/SpriteDrop.h"
+#include "world/frames/SpriteAnimation.h"
 
 using Engine::ComponentTypes::Register;
 
@@ -9,6 +17,9 @@ void RegisterGameComponents()
     // Framework
 
     // Battle and world
+    Register<BoundCamera2D, CameraAdjust, FollowCamera2D, GameCamera>();
+    Register<Client::SpriteHammer, Client::SpriteHP, Client::SpriteHPBar, Client::SpriteOpenBox>();
+    Register<Client::ImageAnimation, Client::SpriteAnimation, Client::SpriteBackground, Client::SpriteDrop>();
 
     // Interface
 

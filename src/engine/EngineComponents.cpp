@@ -6,6 +6,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ArmatureGraphic.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/services/Audio.h"
@@ -25,6 +27,7 @@ void RegisterEngineComponents()
     // Canvas
 
     // Animation
+    Register<Animator, Armature, ArmatureGraphic, BoneFollower>();
 
     // Services
     Register<AudioListener, AudioSource>();

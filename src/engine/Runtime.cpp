@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/animation/Armature.h"
 #include "engine/animation/Tween.h"
 #include "engine/backend/Input.h"
 #include "engine/backend/Screen.h"
@@ -100,7 +101,7 @@ void Runtime::Step(double realSeconds)
     RoutineRunner::ResumeDue();
     Tween::AdvanceAll(Time::DeltaTime());
 
-    // Armatures
+    Armature::AdvanceAll(Time::DeltaTime());
 
     ParticleSystem::UpdateAll();
 

@@ -47,6 +47,12 @@ Ease Resolve(Ease ease)
 
 } // namespace
 
+std::span<const std::string_view> EnumNames(Ease)
+{
+    static constexpr std::string_view Names[] = {"Unset", "Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic", "InOutCubic", "InQuart", "OutQuart", "InOutQuart", "InQuint", "OutQuint", "InOutQuint", "InExpo", "OutExpo", "InOutExpo", "InCirc", "OutCirc", "InOutCirc", "InElastic", "OutElastic", "InOutElastic", "InBack", "OutBack", "InOutBack", "InBounce", "OutBounce", "InOutBounce", "Flash", "InFlash", "OutFlash", "InOutFlash"};
+    return Names;
+}
+
 float Evaluate(Ease ease, float t)
 {
     t = Clamp01(t);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 namespace Engine {
 
 // The numbers are stored in the skill table.
@@ -20,6 +23,8 @@ enum class Ease {
     Flash, InFlash, OutFlash, InOutFlash,
 };
 // clang-format on
+
+std::span<const std::string_view> EnumNames(Ease);
 
 // 0 at 0 and 1 at 1. An unknown ease counts as unset.
 float Evaluate(Ease ease, float t);

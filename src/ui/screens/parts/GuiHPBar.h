@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/controls/GuiImage.h"
-#include "world/IGameHPBar.h"
+#include "world/bars/IGameHPBar.h"
 
 namespace Client {
 
