@@ -33,7 +33,8 @@ constexpr float LongRest = 3;
 constexpr int MoneyPerCoin = 10;
 
 // By WeaponsEffe, from 1.
-constexpr std::string_view QualityGlows[] = {"Scene_wupin_lvse", "Scene_wupin_lanse", "Scene_wupin_zise", "Scene_wupin_chengse"};
+constexpr std::string_view QualityGlows[] = {"Scene_wupin_lvse", "Scene_wupin_lanse", "Scene_wupin_zise",
+                                             "Scene_wupin_chengse"};
 
 Pool MakePool(const std::string& poolName, std::string_view templateName, int maxSize)
 {
@@ -45,7 +46,8 @@ Pool MakePool(const std::string& poolName, std::string_view templateName, int ma
 
 using Dress = std::function<void(Engine::SceneObject&)>;
 
-void DropToMachine(const Pool& pool, float rest, Vector3 pos, int count, Dress dress, std::function<void(MainPlayer&)> pay)
+void DropToMachine(const Pool& pool, float rest, Vector3 pos, int count, Dress dress,
+                   std::function<void(MainPlayer&)> pay)
 {
     MainPlayer* machine = MainPlayer::Instance();
     DropEffect::StartDrop({.pool = pool,
@@ -93,7 +95,8 @@ void DropEffect::Init(Engine::Transform* dropGroup)
     pools.item = MakePool("TaskBoxDropPool", "TaskDropBox", 1);
     pools.bullet = MakePool("BulletDropPool", "DropBullet", 20);
     pools.hammer = MakePool("HammerDropPool", "DropHammer", 1);
-    Global::SetChildSprite(dropGroup->Find("DropHP")->GetSceneObject(), "icon", Global::LoadSprite("dropicon", "huifu"));
+    Global::SetChildSprite(dropGroup->Find("DropHP")->GetSceneObject(), "icon",
+                           Global::LoadSprite("dropicon", "huifu"));
 }
 
 void DropEffect::DropGold(Vector3 pos, int money, int maxCount)
@@ -117,13 +120,15 @@ void DropEffect::DropChip(std::shared_ptr<ClientChip> dropChip, Vector3 pos, int
 void DropEffect::DropHp(Vector3 pos, float dropHp)
 {
     if (dropHp > 0)
-        DropToMachine(s_Pools->hp, LongRest, pos, 1, nullptr, [dropHp](MainPlayer& player) { player.RecoverHP(dropHp); });
+        DropToMachine(s_Pools->hp, LongRest, pos, 1, nullptr,
+                      [dropHp](MainPlayer& player) { player.RecoverHP(dropHp); });
 }
 
 void DropEffect::DropBox(Vector3 pos, int boxId)
 {
     if (boxId > 0)
-        DropToMachine(s_Pools->box, LongRest, pos, 1, nullptr, [boxId](MainPlayer& player) { player.DrawGiftToBag(boxId); });
+        DropToMachine(s_Pools->box, LongRest, pos, 1, nullptr,
+                      [boxId](MainPlayer& player) { player.DrawGiftToBag(boxId); });
 }
 
 void DropEffect::DropItem(std::shared_ptr<ClientItem> item, Vector3 pos, int count)
@@ -131,9 +136,10 @@ void DropEffect::DropItem(std::shared_ptr<ClientItem> item, Vector3 pos, int cou
     const auto dress = [item](Engine::SceneObject& piece) {
         Global::SetChildSprite(&piece, "TDBicon", item->GetTaskIconSprite());
         HideEffeAll(piece);
-        GetEffe(piece, item->Quality());
+        GetEffe(piece, item->GetQuality());
     };
-    DropToMachine(s_Pools->item, LongRest, pos, count, dress, [item](MainPlayer& player) { player.AddItemToBag(item, 1); });
+    DropToMachine(s_Pools->item, LongRest, pos, count, dress,
+                  [item](MainPlayer& player) { player.AddItemToBag(item, 1); });
 }
 
 void DropEffect::DropBullet(Vector3 pos, WeaponKind wk, int bulletCount)
@@ -146,7 +152,7 @@ void DropEffect::DropBullet(Vector3 pos, WeaponKind wk, int bulletCount)
 void DropEffect::DropHammer(Vector3 pos)
 {
     DropToMachine(s_Pools->hammer, ShortRest, pos, 1, nullptr, [](MainPlayer& player) {
-        if (ClientHammer* hammer = player.Hammer())
+        if (ClientHammer* hammer = player.CurrentHammer())
             hammer->Reset();
     });
 }
@@ -190,7 +196,8 @@ Engine::Routine DropEffect::OnStartDrop(Drop drop)
         piece->GetTransform()->SetPosition(drop.pos);
         if (drop.onBegin)
             drop.onBegin(*piece);
-        piece->GetOrAddComponent<SpriteDrop>()->StartDrop(drop.stopTime, drop.role, drop.flySpeed, onArrived, drop.target);
+        piece->GetOrAddComponent<SpriteDrop>()->StartDrop(drop.stopTime, drop.role, drop.flySpeed, onArrived,
+                                                          drop.target);
     }
     if (!drop.onEnd)
         co_return;
