@@ -6,6 +6,7 @@
 #include "pack/Jobs.h"
 #include "pack/Rigs.h"
 #include "pack/Sound.h"
+#include "pack/Tables.h"
 #include "pack/Templates.h"
 
 namespace Pack {
@@ -24,6 +25,7 @@ public:
         PlanAtlases();
         PlanTemplates();
         m_Jobs.push_back([this] { AddBuiltinAssets(); });
+        m_Jobs.push_back([this] { m_Package.looseFiles = BuildTables(m_Content / "tables", m_Cache); });
         m_Jobs.push_back([this, &bundle = Bundle(BundleRoot + "music")] {
             AddSounds(m_Content / "sound", m_Inputs.soundFont, m_Cache, bundle);
         });
