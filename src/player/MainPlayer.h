@@ -10,6 +10,7 @@
 #include "battle/roles/Player.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "framework/schedule/ScheduleManager.h"
 #include "player/items/HoleGroup.h"
 #include "player/progress/ClientBullet.h"
 #include "player/progress/Guide.h"
@@ -48,7 +49,6 @@ public:
 
     void Update() override;
     void Refresh(Vector3 pos, std::function<void()> onCompleted) override;
-    void OnDied(ClientWeapon* weapon, Skill* skill, Role* enemy) override;
     void StartRelive();
     void Relive() override;
     void ImmediateAI() override;
@@ -100,7 +100,7 @@ public:
     // Does nothing unless `Start` has succeeded.
     void SaveData();
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
     void Init() override;
 
     // ---- Bags, holes and selling: MainPlayerBags.cpp
@@ -149,7 +149,6 @@ public:
     void WearEquip(ClientEquip* newEquip) override;
     void WearEquip(int equipId) { WearEquip(BagFindEquip(equipId)); }
     void DisplayBody(int appearanceId) override;
-    void OnCreateModel(RoleModel* roleModel) override;
     void CreateAllFightPet() override;
 
     // ---- Damage, ammunition and the hammer: MainPlayerWeapons.cpp
@@ -232,13 +231,20 @@ public:
     Engine::Event<HolePart, ClientChip*> onHoleChipChanged;
     Engine::Event<UnlockFunction::ClientFunc*>& onUnlockFunction;
 
+protected:
+    void OnDied(ClientWeapon* weapon, Skill* skill, Role* enemy) override;
+    void OnCreateModel(RoleModel* roleModel) override;
+
 private:
+    void BringInPets();
+    void SavePeriodically();
     void ReadEquipBag(SerializeReader& reader);
     void ReadMissions(SerializeReader& reader);
-    void SaveMissions(SerializeWriter& writer);
+    void SaveMissions(SerializeWriter& writer) const;
     void InitBullets();
     void RestoreWornItems();
     void EnlistWornPets();
+    ClientEquip* ObtainNormalWeapon();
     void FallBackToNormalWeapon();
     void CreateHammerMarker();
     void OpenBoxBar();
@@ -256,6 +262,7 @@ private:
     int m_OnlineTimeLength = 0; // seconds
     int m_LotteryFreeCount = 0;
     bool m_IsLoaded = false;
+    Framework::ScopedTask m_SaveTask;
 
     std::vector<std::shared_ptr<ClientEquip>> m_EquipBag;
     std::vector<std::shared_ptr<ClientChip>> m_ChipBag;

@@ -29,13 +29,13 @@ public:
 
     // Leaves `ChipRef` null when the saved row is gone; such a chip is good only for dropping.
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     EquipType GetEquipType() const override { return NoEquipType; }
     void ShowScrollHint() const override;
-    const Engine::Sprite* GetIconSprite() const override;
-    const Engine::Sprite* GetSquareIconSprite() const override { return GetIconSprite(); }
-    const Engine::Sprite* GetTaskIconSprite() const override { return GetIconSprite(); }
+    std::shared_ptr<Engine::Sprite> GetIconSprite() const override;
+    std::shared_ptr<Engine::Sprite> GetSquareIconSprite() const override { return GetIconSprite(); }
+    std::shared_ptr<Engine::Sprite> GetTaskIconSprite() const override { return GetIconSprite(); }
     int GetLevel() const override;
     const std::string& GetName() const override;
     int GetQuality() const override;

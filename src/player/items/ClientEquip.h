@@ -16,13 +16,13 @@ public:
 
     // Leaves `EquipRef` null when the saved row is gone; such an item is good only for dropping.
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     EquipType GetEquipType() const override;
     void ShowScrollHint() const override;
-    const Engine::Sprite* GetIconSprite() const override;
-    const Engine::Sprite* GetSquareIconSprite() const override;
-    const Engine::Sprite* GetTaskIconSprite() const override;
+    std::shared_ptr<Engine::Sprite> GetIconSprite() const override;
+    std::shared_ptr<Engine::Sprite> GetSquareIconSprite() const override;
+    std::shared_ptr<Engine::Sprite> GetTaskIconSprite() const override;
     int GetLevel() const override { return m_Level; }
     const std::string& GetName() const override;
     int GetQuality() const override;

@@ -9,7 +9,7 @@
 
 #include "battle/Entity.h"
 #include "engine/core/Color.h"
-#include "framework/tables/Kinds.h"
+#include "framework/enums/ItemEnums.h"
 #include "player/save/IDataBase.h"
 
 namespace Engine {
@@ -42,14 +42,14 @@ public:
 
     void Exit() override { ClearProperty(); }
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     virtual EquipType GetEquipType() const = 0;
     virtual float GetPropertyTotalValue(PropertyKind kind) const { return FindPropertyTotalValue(kind); }
     virtual void ShowScrollHint() const = 0;
-    virtual const Engine::Sprite* GetIconSprite() const = 0;
-    virtual const Engine::Sprite* GetSquareIconSprite() const = 0;
-    virtual const Engine::Sprite* GetTaskIconSprite() const = 0;
+    virtual std::shared_ptr<Engine::Sprite> GetIconSprite() const = 0;
+    virtual std::shared_ptr<Engine::Sprite> GetSquareIconSprite() const = 0;
+    virtual std::shared_ptr<Engine::Sprite> GetTaskIconSprite() const = 0;
     virtual int GetLevel() const = 0;
     virtual const std::string& GetName() const = 0;
     virtual int GetQuality() const = 0;
@@ -71,6 +71,8 @@ public:
     float GetAttackBasePoint() const { return FindPropertyTotalValue(PropertyKind::AttackBasePoint); }
     // Stops at the first callback that returns false, and gives the number that returned true.
     int ForeachProperty(const DelegateProperty& callback) const;
+    // Stability, base attack and ammunition cost are plain numbers; the others are fractions, shown as percentages.
+    static float ToDisplayValue(PropertyKind kind, float value);
     static PropertyText FormatPropertyText(PropertyKind kind, float value);
 
     Engine::Color GetQualityColor() const;

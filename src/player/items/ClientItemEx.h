@@ -11,15 +11,19 @@ public:
     explicit ClientItemEx(ItemKind kind) : ClientItem(kind) {}
 
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
     float GetPropertyTotalValue(PropertyKind kind) const override;
 
     const PassiveSkillList& PSList() const { return m_PSList; }
     void AddPS(int psId);
-    void AddPS(std::unique_ptr<PassiveSkill> passive);
+    void AddPS(std::shared_ptr<PassiveSkill> passive);
     float GetPSPropertyTotalValue(PropertyKind kind) const;
     bool CheckWeaponForce(WeaponKind kind, PassiveWeaponForce force) const;
     void ExecuteTrigger(TriggerKind trigger, Role* role, GameTriggerArgs& args);
+
+protected:
+    // How long the banner of an item that was put on stays.
+    static constexpr float SetupHintSeconds = 4;
 
 private:
     PassiveSkillList m_PSList;

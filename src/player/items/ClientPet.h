@@ -13,7 +13,7 @@ public:
     ClientPet(const EquipReference* row, int level) : ClientEquip(row, level) {}
 
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     // The role row of the pet in battle.
     int PetId() const { return RoleId(); }

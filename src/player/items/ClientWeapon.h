@@ -15,7 +15,7 @@ public:
     ClientWeapon(const EquipReference* row, int level);
 
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     // Null, and nothing is added, when there is no such skill.
     Skill* AddSkill(int skillId);

@@ -14,9 +14,10 @@ enum class HolePart { Part1, Part2, Part3, Part4, MaxValue };
 class HoleGroup : public IDataBase {
 public:
     static constexpr int HoleCount = static_cast<int>(HolePart::MaxValue);
+    static bool IsHole(HolePart part) { return part >= HolePart::Part1 && part < HolePart::MaxValue; }
 
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     // Unlocks may raise it past the number of holes.
     int GetOpenCount() const { return m_OpenCount; }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/tables/BoxReference.h"
+#include "framework/tables/items/BoxReference.h"
 
 namespace Client {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/tables/Kinds.h"
+#include "framework/enums/ItemEnums.h"
 #include "player/progress/UnlockFunctionReference.h"
 #include "player/save/IDataBase.h"
 
@@ -15,7 +15,7 @@ public:
     explicit ClientBullet(WeaponKind kind) : m_WeaponKind(kind) {}
 
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     WeaponKind GetWeaponKind() const { return m_WeaponKind; }
     int CurValue() const { return m_CurValue; }

@@ -16,7 +16,7 @@ public:
     ClientChallenge(const ChallengeReference* row, int index) : m_ChallengeRef(row), m_Index(index) {}
 
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     const ChallengeReference* ChallengeRef() const { return m_ChallengeRef; }
     int Id() const;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/tables/Kinds.h"
+#include "framework/enums/GameEnums.h"
 #include "player/save/IDataBase.h"
 
 namespace Client {
@@ -20,7 +20,7 @@ public:
     explicit ClientMission(const MissionReference* row) : m_MissionRef(row) {}
 
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     const MissionReference* MissionRef() const { return m_MissionRef; }
     int MissionId() const;
@@ -40,7 +40,7 @@ public:
     void SetValue(int value);
 
     // Pays gold and ammunition at once and returns the items, which are in no bag yet. It marks the box as opened,
-    // and an opened box gives nothing.
+    // and an opened box gives nothing. An entry that makes no item leaves a null in the list.
     std::vector<std::shared_ptr<ClientItem>> DrawGift(bool generalBox);
 
 private:

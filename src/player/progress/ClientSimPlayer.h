@@ -17,7 +17,7 @@ public:
 
     void Exit() override {}
     void ReadData(SerializeReader&) override {}
-    void SaveData(SerializeWriter&) override {}
+    void SaveData(SerializeWriter&) const override {}
 
     const std::string& UserName() const { return m_UserName; }
     void SetUserName(std::string name) { m_UserName = std::move(name); }

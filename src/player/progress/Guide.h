@@ -18,6 +18,8 @@ struct GuideItem {
     GuideType guideType = GuideType::MaxValue;
     // Null for a step that is not about an item.
     std::shared_ptr<ClientItem> clientItem;
+
+    bool operator==(const GuideItem&) const = default;
 };
 
 // The tutorial: steps queue up and show one at a time, each type until it has been finished once.
@@ -26,7 +28,7 @@ public:
     static GuideType GetGuideType(const ClientItem* item);
 
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     // The step on screen, or null.
     const GuideItem* Current() const { return m_Current ? &*m_Current : nullptr; }

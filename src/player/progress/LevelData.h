@@ -15,7 +15,7 @@ public:
 
     // A level whose row is gone becomes the nearest one below it.
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     // A fraction: 0.5 adds half.
     virtual float GetPower() const = 0;

@@ -11,8 +11,8 @@ class OfflineRewardReference;
 class OfflineData : public IDataBase {
 public:
     void ReadData(SerializeReader& reader) override;
-    // Stamps the present as the exit time.
-    void SaveData(SerializeWriter& writer) override;
+    // Writes the present as the exit time.
+    void SaveData(SerializeWriter& writer) const override;
 
     // Works out the hours that are due, and counts them as granted.
     int Check();

@@ -17,7 +17,7 @@ public:
         ClientFunc(const UnlockFunctionReference* row, int value) : m_UnlockFuncRef(row), m_CurValue(value) {}
 
         void ReadData(SerializeReader& reader) override;
-        void SaveData(SerializeWriter& writer) override;
+        void SaveData(SerializeWriter& writer) const override;
 
         const UnlockFunctionReference* UnlockFuncRef() const { return m_UnlockFuncRef; }
         UnlockFuncKind FuncKind() const { return m_UnlockFuncRef->GetUnlockKind(); }
@@ -35,7 +35,7 @@ public:
     };
 
     void ReadData(SerializeReader& reader) override;
-    void SaveData(SerializeWriter& writer) override;
+    void SaveData(SerializeWriter& writer) const override;
 
     // Gives a new game one entry for each row.
     void Init();
