@@ -1,5 +1,6 @@
 #include "app/ComponentTypes.h"
 
+#include "battle/Map.h"
 #include "engine/scene/ComponentType.h"
 #include "world/SpriteBackground.h"
 #include "world/bars/SpriteHammer.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents()
     // Framework
 
     // Battle and world
+    Register<Client::Map>();
     Register<BoundCamera2D, CameraAdjust, FollowCamera2D, GameCamera>();
     Register<Client::SpriteHammer, Client::SpriteHP, Client::SpriteHPBar, Client::SpriteOpenBox>();
     Register<Client::ImageAnimation, Client::SpriteAnimation, Client::SpriteBackground, Client::SpriteDrop>();

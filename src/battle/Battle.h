@@ -2,10 +2,10 @@
 
 #include "battle/BattleField.h"
 #include "battle/Entity.h"
-#include "battle/Timer.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "framework/schedule/ScheduleTask.h"
 
 #include <memory>
 #include <string>
@@ -60,7 +60,7 @@ private:
     BattleField m_BattleField;
     // The player keeps its challenges for the whole run.
     ClientChallenge* m_Dungeon = nullptr;
-    Timer m_RefreshMonsterTimer;
+    Framework::ScopedTask m_RefreshMonsterTimer;
     Engine::Ref<Map> m_Map;
     Engine::Connection m_RemoveRoleConnection;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "battle/BattleField.h"
-#include "battle/Timer.h"
 #include "battle/roles/RoleEnums.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "framework/Singleton.h"
+#include "framework/schedule/ScheduleTask.h"
 
 #include <array>
 #include <cstdint>
@@ -21,12 +22,11 @@ enum class FightMode;
 enum class GameLanguage;
 
 // The game's controller: who is fighting, in which battle and mode, and which stage comes next.
-class GameManager {
+class GameManager : public Framework::Singleton<GameManager> {
 public:
     using RolePredicate = std::function<bool(Role&)>;
     using RoleCallback = std::function<void(Role&)>;
 
-    static GameManager& Instance();
     GameManager();
 
     // The registry. Each camp keeps the order in which its roles were made.
@@ -101,7 +101,7 @@ private:
     std::array<RoleList, static_cast<std::size_t>(RoleCamp::MaxValue)> m_RoleList;
     std::shared_ptr<Battle> m_CurrentBattle;
     FightMode m_FightMode;
-    Timer m_SlowTask;
+    Framework::ScopedTask m_SlowTask;
 };
 
 } // namespace Client

@@ -31,6 +31,7 @@ namespace Global {
 
 inline constexpr std::string_view EffectsBundle = "game_quorra/prefab/effects.vbund";
 inline constexpr std::string_view UIEffectsBundle = "game_quorra/prefab/uieffects.vbund";
+inline constexpr std::string_view MapBundle = "game_quorra/prefab/map.vbund";
 
 // Sprites and scene objects. Whatever is missing gives null.
 

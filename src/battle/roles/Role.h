@@ -1,12 +1,12 @@
 #pragma once
 
 #include "battle/LogicObject.h"
-#include "battle/Timer.h"
 #include "battle/roles/RoleEnums.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "framework/schedule/ScheduleTask.h"
 #include "player/save/IDataBase.h"
 
 #include <functional>
@@ -14,20 +14,23 @@
 #include <string>
 #include <vector>
 
+namespace Framework {
+enum class FontIndex;
+}
+
 namespace Client {
 
 class AIComponent;
 class ClientWeapon;
-class IGameHPBar;
 class Monster;
 class Pet;
 class Player;
 class RoleModel;
 class RoleReference;
 class Skill;
+class SpriteHPBar;
 struct GameActionData;
 struct GameTriggerArgs;
-enum class FontIndex;
 enum class RoleHorizonKind;
 enum class RoleKind;
 enum class TriggerKind;
@@ -135,7 +138,7 @@ public:
     // All damage enters here. The dead take none, so a role dies once.
     void SettleDamage(ClientWeapon* weapon, Skill* skill, int damagePoint, Role* enemy);
     void SettleDamage(int damagePoint, Role* enemy) { SettleDamage(nullptr, nullptr, damagePoint, enemy); }
-    void ShowWoundPoint(FontIndex font, int damagePoint) const;
+    void ShowWoundPoint(Framework::FontIndex font, int damagePoint) const;
     // The last role that hurt it.
     Role* Enemy() const { return m_Enemy.lock().get(); }
 
@@ -209,7 +212,7 @@ protected:
     // Plays the birth effect at `pos` and calls `appear` after the birth delay, unless it is called off first.
     // `appear` may use the role: it is not called once the role is gone.
     void PlayBirth(Vector3 pos, std::function<void()> appear);
-    void LoseHp(int damagePoint, FontIndex font);
+    void LoseHp(int damagePoint, Framework::FontIndex font);
 
     void Attach(const std::shared_ptr<IComponent>& component) override;
     virtual void OnCreateModel(RoleModel* /*roleModel*/) {}
@@ -232,8 +235,8 @@ private:
     int m_CurHp = 10;
     int m_MaxHp = 10;
     Engine::Ref<RoleModel> m_RoleModel;
-    Engine::Ref<IGameHPBar> m_HpBar;
-    Timer m_PauseAITimer;
+    Engine::Ref<SpriteHPBar> m_HpBar;
+    Framework::ScopedTask m_PauseAITimer;
     const RoleReference* m_RoleRef;
     std::weak_ptr<Role> m_Enemy;
     RoleCamp m_Camp;
@@ -242,7 +245,7 @@ private:
     RoleState m_State = RoleState::Default;
     // Outlasts the component list, so that a role that has left the battle can still play its death.
     std::shared_ptr<AIComponent> m_AIComp;
-    Timer m_CurrentBeatback;
+    Framework::ScopedTask m_CurrentBeatback;
     // Raised to call off the entrances under way.
     unsigned m_BirthNumber = 0;
 };

@@ -75,7 +75,8 @@ protected:
 
 private:
     static Engine::Routine StartShoot(std::shared_ptr<Skill> skill, std::weak_ptr<Role> weakShooter);
-    Engine::RoutineHandle Fire(Role& shooter);
+    Engine::Routine Fire(std::shared_ptr<Role> shooter);
+    Engine::SceneObject* TakeBulletObject(bool recyclePool) const;
     Bullet* CreateBullet(const Engine::ComponentType& type, Vector3 pos, bool recyclePool);
 
     const SkillReference* m_SkillRef;
