@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/Timer.h"
+#include "framework/schedule/ScheduleManager.h"
 #include "ui/SheetControl.h"
 
 namespace Client {
@@ -19,7 +19,7 @@ public:
     void RefreshUI();
     // Closes the screen, whether or not the machine could be revived.
     void ReliveMainPlayer();
-    void CloseReliveTimer() { m_ReliveTimer.Cancel(); }
+    void CloseReliveTimer() { m_ReliveTimer.Kill(); }
 
 protected:
     void OnUpdate(Gui::ControlBehaviour*) override;
@@ -34,7 +34,7 @@ private:
     std::shared_ptr<Gui::GuiText> m_Tips = Create<Gui::GuiText>("Panel/Desc");
     std::shared_ptr<Gui::GuiButton> m_ReliveBtn = Create<Gui::GuiButton>("Panel/ReliveBtn");
     std::shared_ptr<Gui::GuiImage> m_VideoMark = Create<Gui::GuiImage>("Panel/ReliveBtn/video");
-    Timer m_ReliveTimer;
+    Framework::ScopedTask m_ReliveTimer;
 };
 
 } // namespace Client

@@ -1,0 +1,103 @@
+#include "player/progress/UnlockFunction.h"
+
+#include "player/MainPlayer.h"
+#include "player/save/SavedRow.h"
+#include "player/save/SerializeWriter.h"
+
+#include <ranges>
+
+namespace Client {
+
+namespace {
+
+// The other kinds open buttons, whose screens ask for themselves.
+void Grant(UnlockFuncKind kind)
+{
+    MainPlayer* player = MainPlayer::Instance();
+    if (kind == UnlockFuncKind::AddPetHole)
+        player->SetMaxPetCount(Engine::SaturatingAdd(player->GetMaxFightPetCount(), 1));
+    else if (kind == UnlockFuncKind::AddChipHole)
+        player->SetChipMaxHole(Engine::SaturatingAdd(player->GetChipMaxHole(), 1));
+}
+
+} // namespace
+
+void UnlockFunction::ClientFunc::ReadData(SerializeReader& reader)
+{
+    m_UnlockFuncRef = ReadSavedRow<UnlockFunctionReference>(reader);
+    m_CurValue = reader.ReadInt();
+}
+
+void UnlockFunction::ClientFunc::SaveData(SerializeWriter& writer) const
+{
+    writer.WriteInt(m_UnlockFuncRef->Id);
+    writer.WriteInt(m_CurValue);
+}
+
+bool UnlockFunction::ClientFunc::IsOk() const
+{
+    if (CheckMode(UnlockMode::FinishStage))
+        return m_CurValue >= m_UnlockFuncRef->FinishStageCount;
+    return CheckMode(UnlockMode::KillMonsterId) && m_CurValue == m_UnlockFuncRef->KillMonsterId;
+}
+
+bool UnlockFunction::ClientFunc::CheckValidity(UnlockMode mode, int value) const
+{
+    return CheckMode(mode) && (mode != UnlockMode::KillMonsterId || value == m_UnlockFuncRef->KillMonsterId) && !IsOk();
+}
+
+void UnlockFunction::ClientFunc::SetValue(int value)
+{
+    m_CurValue = CheckMode(UnlockMode::KillMonsterId) ? value : Engine::SaturatingAdd(m_CurValue, value);
+}
+
+void UnlockFunction::ReadData(SerializeReader& reader)
+{
+    // The saved count is stale once an entry has lost its row, so the entries are counted afresh.
+    reader.ReadInt();
+    reader.ReadData(m_FuncList);
+    std::erase_if(m_FuncList, [](const ClientFunc& entry) { return !entry.UnlockFuncRef(); });
+    m_FinishCount = static_cast<int>(std::ranges::count_if(m_FuncList, &ClientFunc::IsOk));
+}
+
+void UnlockFunction::SaveData(SerializeWriter& writer) const
+{
+    writer.WriteInt(m_FinishCount);
+    writer.WriteData(m_FuncList);
+}
+
+void UnlockFunction::Init()
+{
+    if (m_FuncList.empty())
+        for (const UnlockFunctionReference* row : UnlockFunctionReference::Values())
+            m_FuncList.emplace_back(row, 0);
+}
+
+void UnlockFunction::Execute(UnlockMode mode, int value)
+{
+    if (IsAllUnlocked())
+        return;
+    for (ClientFunc& entry : m_FuncList | std::views::reverse) {
+        if (!entry.CheckValidity(mode, value))
+            continue;
+        entry.SetValue(value);
+        if (entry.IsOk()) {
+            Grant(entry.FuncKind());
+            ++m_FinishCount;
+            onUnlockFunction(&entry);
+        }
+    }
+}
+
+bool UnlockFunction::CheckUnlock(UnlockFuncKind kind) const
+{
+    const auto entry = std::ranges::find(m_FuncList, kind, &ClientFunc::FuncKind);
+    return IsAllUnlocked() || (entry != m_FuncList.end() && entry->IsOk());
+}
+
+bool UnlockFunction::IsAllUnlocked() const
+{
+    return m_FinishCount >= UnlockFunctionReference::Count();
+}
+
+} // namespace Client
