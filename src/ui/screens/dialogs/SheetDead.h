@@ -31,7 +31,6 @@ private:
     float m_TimeDown = WaitSeconds;
     std::shared_ptr<Gui::GuiText> m_CountDown = Create<Gui::GuiText>("Panel/CountDown");
     std::shared_ptr<Gui::GuiImage> m_Dial = Create<Gui::GuiImage>("Panel/dial/fill");
-    std::shared_ptr<Gui::GuiText> m_Tips = Create<Gui::GuiText>("Panel/Desc");
     std::shared_ptr<Gui::GuiButton> m_ReliveBtn = Create<Gui::GuiButton>("Panel/ReliveBtn");
     std::shared_ptr<Gui::GuiImage> m_VideoMark = Create<Gui::GuiImage>("Panel/ReliveBtn/video");
     Framework::ScopedTask m_ReliveTimer;

@@ -2,9 +2,11 @@
 
 #include "player/progress/UnlockFunction.h"
 #include "ui/SheetControl.h"
+#include "world/effects/GameEffect.h"
 
 namespace Client {
 
+class ClientMission;
 class DungeonReference;
 class GuiDialogBox;
 class GuiHammer;
@@ -38,6 +40,8 @@ public:
     Gui::GuiButton* GetGiftBtn() const;
     Gui::GuiButton* GetChallengeBtn() const { return m_ChallengeBtn.get(); }
     Gui::GuiButton* FindBulletButton(WeaponKind kind) const;
+    // The mission whose box the gift button opens, or null.
+    const ClientMission* ShownMission() const;
 
 protected:
     void OnPointerDown(Engine::PointerEvent& event) override;
@@ -71,7 +75,7 @@ private:
     std::shared_ptr<Gui::GuiButton> m_ViewBtn = Create<Gui::GuiButton>("setting/view");
     std::shared_ptr<GuiLockButton> m_TurntableBtn;
     std::shared_ptr<Gui::GuiButton> m_ChallengeBtn = Create<Gui::GuiButton>("ChallengeButton");
-    Engine::Ref<Engine::Transform> m_ChallengeEffect = FindChild("ChallengeButton/UI_icon_xuanshang");
+    std::unique_ptr<GameEffect> m_ChallengeEffect = GameEffect::Create(FindChild("ChallengeButton/UI_icon_xuanshang"));
     std::shared_ptr<Gui::GuiImage> m_ChallengeProgress = Create<Gui::GuiImage>("ChallengeButton/progress");
     std::shared_ptr<Gui::GuiImage> m_ChallengeIcon = Create<Gui::GuiImage>("ChallengeButton/bg");
     std::shared_ptr<Gui::GuiText> m_ChallengeText = Create<Gui::GuiText>("ChallengeButton/bg/Text");

@@ -1,0 +1,42 @@
+#include "ui/screens/dialogs/SheetOffline.h"
+
+#include "framework/texts/GameText.h"
+#include "platform/AdvManager.h"
+#include "player/MainPlayer.h"
+#include "ui/screens/parts/Entrances.h"
+#include "ui/screens/parts/Labels.h"
+
+namespace Client {
+
+SheetOffline* SheetOffline::OpenSheet()
+{
+    return OpenSheetFrom("sheetcommon", "sheetoffline");
+}
+
+SheetOffline::SheetOffline(Engine::Transform* window) : SheetControl(window, SheetLevel::Two, SheetType::Offline)
+{
+    SetLabel(*this, "Panel/title", GameTextID::Offlinetitle);
+    m_Btn1->SetText(GameText::GetText(GameTextID::OfflineBtn1));
+    m_Btn2->SetText(GameText::GetText(GameTextID::OfflineBtn2));
+    for (const auto& button : {m_Btn1, m_Btn2, m_CloseBtn})
+        button->FireOnClick([this](Gui::GuiButton* clicked, const std::any&) { OnClickButton(clicked); });
+    Entrances::Grow(*window);
+}
+
+void SheetOffline::Show(int hours)
+{
+    m_Desc->SetText(GameText::Format(GameTextID::GetOffLineGoods, hours));
+}
+
+void SheetOffline::OnClickButton(const Gui::GuiButton* button)
+{
+    if (button == m_Btn1.get())
+        MainPlayer::Instance()->ObtainOfflineReward(false);
+    // Without a video the offer stands, so that the supplies are not lost.
+    if (button == m_Btn2.get() &&
+        !AdvManager::OpenAd([] { MainPlayer::Instance()->ObtainOfflineReward(true); }, "AdvOffline"))
+        return;
+    CloseSheet();
+}
+
+} // namespace Client
