@@ -2,6 +2,7 @@
 
 #include "battle/Map.h"
 #include "engine/scene/ComponentType.h"
+#include "ui/screens/parts/Labels.h"
 #include "world/SpriteBackground.h"
 #include "world/bars/SpriteHammer.h"
 #include "world/bars/SpriteOpenBox.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents()
     Register<Client::ImageAnimation, Client::SpriteAnimation, Client::SpriteBackground, Client::SpriteDrop>();
 
     // Interface
+    Register<Client::LocalizedText>();
 
     // Platform
 }

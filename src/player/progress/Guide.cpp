@@ -95,10 +95,15 @@ void Guide::TryOpenGuide()
 
 void Guide::FinishGuide(GuideType type)
 {
-    MainPlayer::Instance()->UnlockWeaponKind();
-    SheetGuide::CloseSheet();
     if (!IsFinish(type))
         m_FinishList.push_back(type);
+    WithdrawGuide();
+}
+
+void Guide::WithdrawGuide()
+{
+    MainPlayer::Instance()->UnlockWeaponKind();
+    SheetGuide::CloseSheet();
     m_Current.reset();
     TryOpenGuide();
 }

@@ -40,6 +40,8 @@ public:
     void TryOpenGuide();
     void FinishGuide(GuideType type);
     void FinishGuide();
+    // Takes the step off the screen unfinished, to come again with its next occasion.
+    void WithdrawGuide();
 
 private:
     bool Enqueue(GuideItem step);

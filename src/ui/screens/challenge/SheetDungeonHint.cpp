@@ -1,6 +1,6 @@
 #include "ui/screens/challenge/SheetDungeonHint.h"
 
-#include "battle/Timer.h"
+#include "framework/schedule/ScheduleManager.h"
 #include "engine/Runtime.h"
 #include "engine/core/Time.h"
 #include "framework/tables/battle/ChallengeReference.h"
@@ -14,17 +14,18 @@
 namespace Client {
 
 namespace {
-Engine::RunLocal<Timer> sm_OpenTask;
+Engine::RunLocal<Framework::ScopedTask> sm_OpenTask;
 }
 
 void SheetDungeonHint::OpenSheet(float delay, std::function<void()> onConfirm, const ChallengeReference* challenge)
 {
-    sm_OpenTask->Start(delay, [onConfirm = std::move(onConfirm), challenge] {
+    const auto open = [onConfirm = std::move(onConfirm), challenge] {
         if (SheetDungeonHint* sheet = OpenSheetFrom("sheetcommon", "sheetdungeonhint"))
             sheet->Init(onConfirm, challenge);
         else if (onConfirm)
             onConfirm();
-    });
+    };
+    *sm_OpenTask = Framework::ScheduleManager::Schedule(open, delay);
 }
 
 SheetDungeonHint::SheetDungeonHint(Engine::Transform* window)

@@ -41,7 +41,7 @@ void SheetDead::OnUpdate(Gui::ControlBehaviour*)
     m_TimeDown -= Engine::Time::DeltaTime();
     if (m_TimeDown <= 0) {
         m_TimeDown = 0;
-        m_ReliveTimer.Start(AutoReliveSeconds, Guard([this] { ReliveMainPlayer(); }));
+        m_ReliveTimer = Framework::ScheduleManager::Schedule(Guard([this] { ReliveMainPlayer(); }), AutoReliveSeconds);
     }
     RefreshUI();
 }

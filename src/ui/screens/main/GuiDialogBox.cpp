@@ -1,5 +1,6 @@
 #include "ui/screens/main/GuiDialogBox.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "framework/tables/battle/DungeonReference.h"
@@ -12,6 +13,8 @@ namespace Client {
 
 GuiDialogBox::GuiDialogBox(Engine::Transform* window) : GuiImage(window)
 {
+    if (auto* animator = GetComponent<Engine::Animator>())
+        animator->SetSpeed(1);
     m_Know->SetText(GameText::GetText(GameTextID::IKnow));
     m_Know->FireOnClick([this] { OnClickKnow(); });
 }
@@ -31,7 +34,7 @@ void GuiDialogBox::ShowText(const DungeonReference* row)
     m_StartTime = 0;
     m_WordLength = 0;
     m_DialogText->SetText("");
-    m_Timer.Start(row->GetDuration(), Guard([this] { Hide(); }));
+    m_Timer = Framework::ScheduleManager::Schedule(Guard([this] { Hide(); }), row->GetDuration());
 }
 
 void GuiDialogBox::OnUpdate(Gui::ControlBehaviour*)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/Timer.h"
+#include "framework/schedule/ScheduleManager.h"
 #include "ui/controls/GuiButton.h"
 
 namespace Client {
@@ -29,7 +29,7 @@ private:
     const DungeonReference* m_DR = nullptr;
     float m_StartTime = 0; // seconds of typing so far
     int m_WordLength = 0;  // characters shown
-    Timer m_Timer;
+    Framework::ScopedTask m_Timer;
 };
 
 } // namespace Client

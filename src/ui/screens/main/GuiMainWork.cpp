@@ -126,7 +126,7 @@ void GuiMainWork::OnClickBulletButton(int index)
         SlideInWeaponButton();
     } else if (step->clientItem) {
         // An earlier click must not hide the button from under the mask.
-        m_WBHideTimer.Cancel();
+        m_WBHideTimer.Kill();
         SheetGuide::ShowMask(m_WeaponButton.get(), HintArrow::Top,
                              GameText::Format(GameTextID::ClickToView, step->clientItem->GetName()));
         player.LockWeaponKind();
@@ -137,7 +137,7 @@ void GuiMainWork::SlideInWeaponButton()
 {
     m_WBSlide.Complete();
     m_WBSlide = Entrances::Slide(*m_WeaponButton->Window(), WeaponButtonStart, WeaponButtonSlideSeconds);
-    m_WBHideTimer.Start(WeaponButtonStaySeconds, Guard([this] { m_WeaponButton->SetVisible(false); }));
+    m_WBHideTimer = Framework::ScheduleManager::Schedule(Guard([this] { m_WeaponButton->SetVisible(false); }), WeaponButtonStaySeconds);
 }
 
 void GuiMainWork::OnClickWeaponButton()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/Timer.h"
+#include "framework/schedule/ScheduleManager.h"
 #include "engine/animation/Tween.h"
 #include "framework/enums/BattleEnums.h"
 #include "framework/enums/GameEnums.h"
@@ -73,7 +73,7 @@ private:
     std::shared_ptr<Gui::GuiButton> m_WeaponButton = Create<Gui::GuiButton>("WeaponButton");
     std::shared_ptr<GuiTipsButton> m_ArmorButton = Create<GuiTipsButton>("ArmorButton");
     std::shared_ptr<GuiTipsButton> m_InlayButton = Create<GuiTipsButton>("ChipButton");
-    Timer m_WBHideTimer;
+    Framework::ScopedTask m_WBHideTimer;
     Engine::Tween m_WBSlide;
 };
 

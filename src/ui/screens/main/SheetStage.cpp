@@ -12,7 +12,7 @@ constexpr float PauseSeconds = 2;
 void SheetStage::ShowStageAnimation(const std::string& text)
 {
     m_Tweener.Kill();
-    m_Pause.Cancel();
+    m_Pause.Kill();
     SetVisible(true);
     m_IsPlaying = true;
     m_StageText->SetText(text);
@@ -20,7 +20,7 @@ void SheetStage::ShowStageAnimation(const std::string& text)
     Vector3 start = m_StageText->LPos();
     start.x = Gui::GuiCanvas::CanvasWidth();
     m_StageText->SetLPos(start);
-    SlideTo(0, [this] { m_Pause.Start(PauseSeconds, Guard([this] { SlideOut(); })); });
+    SlideTo(0, [this] { m_Pause = Framework::ScheduleManager::Schedule(Guard([this] { SlideOut(); }), PauseSeconds); });
 }
 
 void SheetStage::SlideOut()

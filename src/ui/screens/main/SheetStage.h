@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/Timer.h"
+#include "framework/schedule/ScheduleManager.h"
 #include "engine/animation/Tween.h"
 #include "ui/SheetControl.h"
 
@@ -22,7 +22,7 @@ private:
     std::shared_ptr<Gui::GuiText> m_StageText = Create<Gui::GuiText>("StageText");
     bool m_IsPlaying = false;
     Engine::Tween m_Tweener;
-    Timer m_Pause;
+    Framework::ScopedTask m_Pause;
 };
 
 } // namespace Client

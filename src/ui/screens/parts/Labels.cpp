@@ -31,8 +31,8 @@ void LocalizedText::Awake()
     auto* text = GetComponent<Engine::Text>();
     if (!text)
         return;
-    if (m_TextId)
-        text->SetText(GameText::GetText(m_TextId->value));
+    if (m_TextId.value)
+        text->SetText(GameText::GetText(*m_TextId.value));
     else
         text->SetText(GameManager::Instance().IsChineseLanguage() ? m_Chinese : m_English);
 }

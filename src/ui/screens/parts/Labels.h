@@ -28,10 +28,10 @@ private:
     struct TextId {
         // Throws for a name that no text has.
         static TextId FromJson(const Engine::Json& name);
-        GameTextID value{};
+        std::optional<GameTextID> value;
     };
 
-    std::optional<TextId> m_TextId;
+    TextId m_TextId;
     std::string m_English;
     std::string m_Chinese;
 };
