@@ -1,5 +1,6 @@
 #include "ui/screens/main/GuiUpgradePanel.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "framework/Global.h"
 #include "framework/tables/items/UpgradeReference.h"
