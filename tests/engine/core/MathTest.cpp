@@ -20,7 +20,7 @@ TEST(Math, Saturates)
 
 TEST(Math, RotationsRoundTripAndStayInThePlane)
 {
-    for (const Vector3 degrees : {Vector3(0, 0, 270), Vector3(20, 130, 75), Vector3(350, 10, 0)})
+    for (const Vector3& degrees : {Vector3(0, 0, 270), Vector3(20, 130, 75), Vector3(350, 10, 0)})
         EXPECT_LT(glm::distance(ToEuler(FromEuler(degrees)), degrees), 1e-2f);
     // A shot to the left is turned, not tipped over: its picture must still face the camera.
     EXPECT_NEAR((FromToRotation({1, 0, 0}, {-1, 0, 0}) * Vector3(0, 0, 1)).z, 1, 1e-5f);
