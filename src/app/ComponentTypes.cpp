@@ -3,6 +3,8 @@
 #include "battle/Map.h"
 #include "engine/scene/ComponentType.h"
 #include "ui/screens/parts/Labels.h"
+#include "ui/FontAtlas.h"
+#include "ui/graphics/TextFonts.h"
 #include "world/SpriteBackground.h"
 #include "world/bars/SpriteHammer.h"
 #include "world/bars/SpriteOpenBox.h"
@@ -26,6 +28,7 @@ void RegisterGameComponents()
 
     // Interface
     Register<Client::LocalizedText>();
+    Register<Framework::FontAtlas, Gui::TextExtend, Gui::TextHelper>();
 
     // Platform
 }

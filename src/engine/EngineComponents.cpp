@@ -1,13 +1,26 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ArmatureGraphic.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RectMask.h"
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/canvas/layout/LayoutGroups.h"
+#include "engine/canvas/widgets/Button.h"
+#include "engine/canvas/widgets/Dropdown.h"
+#include "engine/canvas/widgets/InputField.h"
+#include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/canvas/widgets/Scrollbar.h"
+#include "engine/canvas/widgets/Toggle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/ArmatureGraphic.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/services/Audio.h"
@@ -25,6 +38,26 @@ void RegisterEngineComponents()
     Register<Camera, ColorGrading, SpriteRenderer, TextMesh, LineRenderer, ParticleSystem>();
 
     // Canvas
+    Register<RectTransform>();
+    Register<Canvas>();
+    Register<CanvasGroup>();
+    Register<RectMask>();
+    Register<EventSystem>();
+    Register<Image>();
+    Register<RawImage>();
+    Register<Text>();
+    Register<HorizontalLayoutGroup>();
+    Register<VerticalLayoutGroup>();
+    Register<GridLayoutGroup>();
+    Register<ContentSizeFitter>();
+    Register<LayoutElement>();
+    Register<Button>();
+    Register<Toggle>();
+    Register<ToggleGroup>();
+    Register<InputField>();
+    Register<Scrollbar>();
+    Register<ScrollRect>();
+    Register<Dropdown>();
 
     // Animation
     Register<Animator, Armature, ArmatureGraphic, BoneFollower>();

@@ -6,6 +6,8 @@
 #include "engine/backend/Input.h"
 #include "engine/backend/Screen.h"
 #include "engine/backend/Window.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
@@ -90,7 +92,7 @@ void Runtime::Step(double realSeconds)
     Window::PumpEvents();
     Input::BeginFrame();
 
-    // Pointer events
+    EventSystem::ProcessInput();
 
     Scene::StartPending();
     while (Time::NextFixedStep()) {
@@ -107,7 +109,7 @@ void Runtime::Step(double realSeconds)
 
     Scene::Call(FrameCallback::Late);
 
-    // Layout
+    Canvas::UpdateAll();
 
     Graphics::PresentFrame();
 

@@ -33,7 +33,7 @@ public:
     template <class T>
     static T* OpenSheet()
     {
-        return OpenSheet<T>(ClassName(typeid(T)));
+        return OpenSheet<T>(Engine::ClassName(typeid(T)));
     }
 
     // The first of that type that is open, or null.
@@ -59,7 +59,6 @@ private:
     using Factory = std::shared_ptr<ISheet> (*)(Engine::Transform*);
 
     static ISheet* Open(const std::string& bundleName, const std::string& assetName, Factory create);
-    static std::string ClassName(const std::type_info& type);
 };
 
 } // namespace Client

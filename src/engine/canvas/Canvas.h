@@ -15,8 +15,8 @@ constexpr auto EnumNames(RenderMode)
     return std::array<std::string_view, 2>{"Overlay", "Camera"};
 }
 
-// The root of an interface. It fills its camera's viewport, or the window when it is an overlay (whose world units
-// are pixels), and is at least as large as its reference size. Elements draw in hierarchy order.
+// The root of an interface. It has its reference size, and is scaled to fit the middle of its camera's viewport, or of
+// the window when it is an overlay (whose world units are pixels). Elements draw in hierarchy order.
 //
 // A canvas inside another only gives its subtree a sorting order of its own.
 class Canvas final : public Drawable {
@@ -24,6 +24,9 @@ public:
     static constexpr float ReferencePixelsPerUnit = 50;
 
     ~Canvas() override;
+
+    // The nearest one on that object or above it, or null.
+    static Canvas* Above(const Transform* transform);
 
     RectTransform* GetRectTransform() const { return m_RectTransform; }
     const Canvas& RootCanvas() const;
@@ -47,6 +50,9 @@ public:
     static std::vector<Canvas*> InDrawingOrder();
     // Fits every canvas to its view and brings all layout up to date. The frame loop calls it before drawing.
     static void UpdateAll();
+
+    // Its topmost ray target at a screen point, or null.
+    Graphic* Raycast(Vector2 screenPoint) const;
 
     bool IsSeenBy(const Camera* camera) const override;
     void Draw(DrawList& list) override;

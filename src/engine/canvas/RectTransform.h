@@ -11,6 +11,7 @@ class Camera;
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class Json;
 class RectMask;
 
 // A rectangle laid out inside its parent's. It drives the local x and y of the transform beside it, and follows when
@@ -31,6 +32,8 @@ public:
     Vector2 Pivot() const { return m_Pivot; }
     void SetPivot(Vector2 pivot);
 
+    // The point between the anchors that the position counts from, in the parent's space.
+    Vector2 AnchorPoint() const;
     // From the anchors to the pivot.
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
@@ -52,6 +55,7 @@ public:
     Rect RectIn(const Transform& space) const;
 
     // `camera` is that of the canvas, null for an overlay.
+    Rect ScreenRect(const Camera* camera) const;
     Vector3 ScreenToWorld(Vector2 screenPoint, const Camera* camera) const;
     Vector2 ScreenToLocal(Vector2 screenPoint, const Camera* camera) const;
 
@@ -64,6 +68,8 @@ public:
         RectMask* mask = nullptr;
         Canvas* canvas = nullptr;
         bool controlsLayout = false;
+        bool hasRenderers = false;
+        std::size_t componentsSearched = 0; // how many there were when that was found out
     };
     Parts& GetParts() { return m_Parts; }
     const Parts& GetParts() const { return m_Parts; }
@@ -76,6 +82,14 @@ public:
     void OnDisable() override;
 
 private:
+    struct Anchors {
+        Vector2 min;
+        Vector2 max;
+
+        static Anchors FromJson(const Json& value);
+    };
+
+    Rect ParentArea() const;
     void Place(Vector2 anchoredPosition);
     void OnResized();
 
@@ -87,10 +101,10 @@ private:
     Vector2 m_AnchorPoint{0}; // in the parent's space
     Rect m_Rect;
     Parts m_Parts;
-    bool m_IsAttached = false;
+    Ref<Transform> m_Owner; // set by `OnAdded`
 
     // Template fields that `OnAdded` turns into the above.
-    std::vector<float> m_AnchorField;
+    std::optional<Anchors> m_AnchorField;
     std::optional<Vector2> m_PositionField;
     std::optional<Vector4> m_MarginsField;
 };

@@ -41,6 +41,11 @@ Material& Renderer::GetMaterial()
     return m_Material ? *m_Material : m_Material.emplace();
 }
 
+bool Renderer::IsSeenBy(const Camera* camera) const
+{
+    return Drawable::IsSeenBy(camera) && !GetTransform()->IsOnCanvas();
+}
+
 void Renderer::Draw(DrawList& list)
 {
     list.SetBlend(m_Blend);

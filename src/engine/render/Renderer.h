@@ -55,6 +55,8 @@ public:
     void SetMaterial(std::optional<Material> material) { m_Material = std::move(material); }
     bool HasMaterial() const { return m_Material.has_value(); }
 
+    // Below an element of a canvas it is that canvas which draws it.
+    bool IsSeenBy(const Camera* camera) const override;
     // Sets the blend mode and the material, and calls `Submit`.
     void Draw(DrawList& list) final;
     void DescribeFields(FieldList& fields) override;

@@ -17,7 +17,7 @@ std::map<std::string, const ComponentType*, std::less<>>& TypesByName()
 
 } // namespace
 
-std::string ComponentType::Name() const
+std::string ClassName(const std::type_info& info)
 {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr),
                                                           std::free);

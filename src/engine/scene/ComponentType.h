@@ -13,14 +13,16 @@ namespace Engine {
 
 enum class FrameCallback { Fixed, Update, Late, Gui };
 
+// Without its namespace.
+std::string ClassName(const std::type_info& info);
+
 struct ComponentType {
     const std::type_info& info;
     std::unique_ptr<Component> (*create)();
     bool isBehaviour;
     std::array<bool, 4> overrides; // by FrameCallback
 
-    // The class name without its namespace.
-    std::string Name() const;
+    std::string Name() const { return ClassName(info); }
 };
 
 // A member that is inherited unchanged has the type of a member of Behaviour; a private override has none.
@@ -29,15 +31,15 @@ concept BehaviourDefault = std::same_as<Member, void (Behaviour::*)()>;
 
 template <std::derived_from<Component> T>
 inline const ComponentType ComponentTypeOf{
-    typeid(T),
-    []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-    std::derived_from<T, Behaviour>,
-    {
-        !requires { requires BehaviourDefault<decltype(&T::FixedUpdate)>; },
-        !requires { requires BehaviourDefault<decltype(&T::Update)>; },
-        !requires { requires BehaviourDefault<decltype(&T::LateUpdate)>; },
-        !requires { requires BehaviourDefault<decltype(&T::OnGui)>; },
-    }};
+    typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, std::derived_from<T, Behaviour>,
+    {!requires {requires BehaviourDefault<decltype(&T::FixedUpdate)>;
+} // namespace Engine
+, !requires { requires BehaviourDefault<decltype(&T::Update)>; }, !requires {
+    requires BehaviourDefault<decltype(&T::LateUpdate)>;
+}, !requires { requires BehaviourDefault<decltype(&T::OnGui)>; },
+}
+}
+;
 
 // The component types that templates may name, by class name. The list lasts for the process.
 namespace ComponentTypes {

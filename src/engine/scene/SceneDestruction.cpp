@@ -26,6 +26,8 @@ void KeepAcrossScenes(SceneObject& object)
 
 void Scene::Doom(Object* target, float delay)
 {
+    if (auto* object = dynamic_cast<SceneObject*>(target); object && delay <= 0)
+        object->m_IsDoomed = true;
     if (target)
         Current().doomed.push_back({target, Time::Now() + std::max(0.f, delay)});
 }

@@ -37,6 +37,8 @@ public:
     bool ActiveSelf() const { return m_ActiveSelf; }
     bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
     void SetActive(bool active);
+    // `Destroy` has been called for it without a delay: it goes at the end of this frame.
+    bool IsDoomed() const { return m_IsDoomed; }
     // A part of a `Template`: never active, and not in the scene.
     bool IsPrototype() const { return m_IsPrototype; }
 
@@ -142,6 +144,7 @@ private:
     bool m_ActiveInHierarchy = false;
     bool m_IsPersistent = false;
     bool m_IsPrototype = false;
+    bool m_IsDoomed = false;
     bool m_IsDying = false;
 };
 

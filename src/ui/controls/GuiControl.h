@@ -198,8 +198,8 @@ private:
     void JoinWindow();
     Engine::Transform* RequireChild(std::string_view path) const;
     Engine::RectTransform& RequireRect() const { return *Engine::RectTransform::Require(GetSceneObject()); }
-    Engine::Routine Rotate(Vector3 start, Vector3 end, float seconds, std::function<void(GuiControl*)> onDone,
-                           float delay);
+    static Engine::Routine Rotate(Engine::Ref<GuiControl> self, Vector3 start, Vector3 end, float seconds,
+                                  std::function<void(GuiControl*)> onDone, float delay);
 
     // Outlasts `Destroy`, so that a handler which closes its own screen can run to its end.
     Engine::Ref<Engine::Transform> m_Window;

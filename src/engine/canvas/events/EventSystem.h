@@ -12,6 +12,9 @@ class Graphic;
 // Turns the input into pointer events for the canvases, while the scene has an enabled one.
 class EventSystem final : public Behaviour {
 public:
+    // How many pixels a pressed pointer moves before it drags.
+    static constexpr float DragThreshold = 10;
+
     // The topmost ray target at a screen point, or null.
     static Graphic* Raycast(Vector2 screenPoint);
 

@@ -22,6 +22,8 @@ class Image : public Graphic {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return m_Sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite);
+    // Shown in its place until it is set to null.
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite);
 
     ImageFill Fill() const { return m_Fill; }
     void SetFill(ImageFill fill);
@@ -43,7 +45,10 @@ protected:
     void OnPopulateMesh(CanvasMesh& mesh) override;
 
 private:
+    const Sprite* Shown() const { return (m_OverrideSprite ? m_OverrideSprite : m_Sprite).get(); }
+
     std::shared_ptr<Sprite> m_Sprite;
+    std::shared_ptr<Sprite> m_OverrideSprite;
     ImageFill m_Fill = ImageFill::None;
     float m_FillAmount = 1;
     bool m_PreserveAspect = false;
@@ -57,9 +62,7 @@ public:
     void SetNativeSize();
 
     const Texture* MainTexture() const override { return m_Texture.get(); }
-
-protected:
-    void OnPopulateMesh(CanvasMesh& mesh) override;
+    void DescribeFields(FieldList& fields) override;
 
 private:
     std::shared_ptr<Texture> m_Texture;

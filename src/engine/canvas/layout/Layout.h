@@ -10,9 +10,8 @@ class LayoutController : public CanvasBehaviour {
 public:
     void OnAdded() override;
     void OnEnable() override;
-    void OnDisable() override;
 
-    // Axis 0 is horizontal. An object's `SizeSelf` runs before its `ArrangeChildren`.
+    // Axis 0 is horizontal. A tree is sized from the inside out, then arranged from the outside in.
     virtual void SizeSelf(int /*axis*/) {}
     virtual void ArrangeChildren(int /*axis*/) {}
     // Negative when it has no opinion.

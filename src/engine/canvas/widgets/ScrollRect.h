@@ -50,8 +50,10 @@ public:
 private:
     // The anchored positions of the content at normalized positions 1 and 0; equal when it all fits.
     struct Travel {
-        float min;
-        float max;
+        float min = 0;
+        float max = 0;
+
+        float Clamp(float position) const { return std::clamp(position, min, max); }
     };
 
     bool Scrolls(int axis) const { return axis == 0 ? m_Horizontal : m_Vertical; }

@@ -41,7 +41,6 @@ public:
     void OnEnable() override;
 
 private:
-    void Switch(bool isOn);
     void ShowMark();
 
     Ref<SceneObject> m_Mark; // active while it is on
