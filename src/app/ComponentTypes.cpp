@@ -5,6 +5,10 @@
 #include "ui/screens/parts/Labels.h"
 #include "ui/FontAtlas.h"
 #include "ui/graphics/TextFonts.h"
+#include "framework/debug/DebugConsole.h"
+#include "framework/debug/FPS.h"
+#include "framework/startup/Main.h"
+#include "framework/startup/UISheetLoading.h"
 #include "world/SpriteBackground.h"
 #include "world/bars/SpriteHammer.h"
 #include "world/bars/SpriteOpenBox.h"
@@ -12,6 +16,12 @@
 #include "world/cameras/CameraAdjust.h"
 #include "world/cameras/FollowCamera2D.h"
 #include "world/drops/SpriteDrop.h"
+#include "world/effects/AutoDestroy.h"
+#include "world/effects/GameStoreController.h"
+#include "world/effects/LoopBehaviours.h"
+#include "world/effects/ParabolaBehaviour.h"
+#include "world/effects/ScaleBehaviour.h"
+#include "world/effects/SoundPlayer.h"
 #include "world/frames/SpriteAnimation.h"
 
 using Engine::ComponentTypes::Register;
@@ -19,6 +29,10 @@ using Engine::ComponentTypes::Register;
 void RegisterGameComponents()
 {
     // Framework
+    Register<Main, Game, Framework::UISheetLoading, Framework::DebugConsole, Framework::FPS>();
+    Register<Framework::AutoDestroy, Framework::SoundPlayer, Client::GameStoreController>();
+    Register<Framework::ScaleBehaviour, Framework::ParabolaBehaviour, Framework::FlashBehaviour>();
+    Register<Framework::PositionBehaviour, Framework::RotationBehaviour>();
 
     // Battle and world
     Register<Client::Map>();

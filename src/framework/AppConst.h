@@ -28,6 +28,7 @@ struct Settings {
     Settings();
 
     std::string resourceServer; // "https://host", or empty for none
+    double downloadStallSeconds = 0;
     std::string textAssetPassword;
     std::string encryptKey;
     std::string socketAddress;

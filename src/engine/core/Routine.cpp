@@ -92,9 +92,12 @@ private:
         frame.resume();
         if (!frame.done())
             return;
-        if (frame.promise().error)
-            std::rethrow_exception(frame.promise().error);
+        const std::exception_ptr error = frame.promise().error;
+        if (error && stack.size() == 1)
+            std::rethrow_exception(error);
         stack.pop_back();
+        if (error)
+            stack.back().m_Frame.promise().partError = error;
     }
 
     // A frame's destructors may stop this routine again, so each frame leaves the stack before it dies.
@@ -149,7 +152,7 @@ Routine::Wait Routine::promise_type::await_transform(Routine part)
     if (!part)
         return {true};
     state->Push(std::move(part));
-    return {false};
+    return {false, &partError};
 }
 
 bool RoutineHandle::IsRunning() const

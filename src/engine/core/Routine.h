@@ -44,22 +44,29 @@ private:
 };
 
 // A resumable routine that has not started yet: hand it to `Behaviour::StartRoutine`, or `co_await` it from
-// another routine to run it as a part of that one.
+// another routine to run it as a part of that one; an exception that leaves the part comes out of that `co_await`.
 //
 // A routine outlives the call that made it: take parameters by value, and never make a capturing lambda one.
 class [[nodiscard]] Routine {
 public:
     struct Wait {
         bool isOver;
+        std::exception_ptr* partError = nullptr;
 
         bool await_ready() const noexcept { return isOver; }
         void await_suspend(std::coroutine_handle<>) const noexcept {}
-        void await_resume() const noexcept {}
+
+        void await_resume() const
+        {
+            if (partError && *partError)
+                std::rethrow_exception(std::exchange(*partError, nullptr));
+        }
     };
 
     struct promise_type {
         RoutineState* state = nullptr;
         std::exception_ptr error;
+        std::exception_ptr partError; // what left the part that this routine is awaiting
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

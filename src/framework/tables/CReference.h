@@ -30,7 +30,9 @@ public:
     virtual void ReadXml(const Engine::XmlElement& element, int id);
     virtual void WriteXml(Engine::XmlElement& element) const;
 
-    // List cells. An item that is no number, an empty one too, throws a DataError.
+    // What is no number, the empty text too, throws a DataError.
+    static int ParseInt(std::string_view text);
+    static float ParseFloat(std::string_view text);
     static std::vector<std::string> ParseStrings(std::string_view text, char separator = '|');
     static std::vector<int> ParseInts(std::string_view text, char separator = '|');
     static std::vector<float> ParseFloats(std::string_view text, char separator = '|');

@@ -89,7 +89,7 @@ public:
     }
 
     static void ParseXml(const Engine::XmlElement& root) { s_Table->ParseXml(root); }
-    static void SaveReferenceXml(const std::string& path) { s_Table->SaveXml(path, typeid(T).name()); }
+    static void SaveReferenceXml(const std::string& path) { s_Table->SaveXml(path, typeid(T)); }
     static void LoadReferenceXmlByFileName(std::string_view) {}
 
 private:

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
     void LoadText(std::string_view text, std::string_view resName);
     void Save(std::string_view path, std::span<const std::string> titles) const;
     void ParseXml(const Engine::XmlElement& root);
-    void SaveXml(const std::string& path, std::string_view rowClassName) const;
+    void SaveXml(const std::string& path, const std::type_info& rowClass) const;
 
     const CReference* Get(int id) const;
     const std::vector<const CReference*>& Rows() const { return m_Rows; }
@@ -39,6 +40,7 @@ public:
     static GameLanguage CurrentLanguage();
 
 private:
+    void ReadRow(CArchiveRecord& record, std::string_view file, int lineNumber);
     CReference& Own(std::unique_ptr<CReference> row);
     void Enter(int id, const CReference& row);
     void UpdateIdRange();

@@ -1,5 +1,7 @@
 #include "framework/tables/rules/LotteryReference.h"
 
+#include "player/MainPlayer.h"
+
 #include <algorithm>
 
 namespace Client {
@@ -32,6 +34,12 @@ int LotteryReference::GetFreeCount(int minutes) const
     const auto reached = std::find_if(LimitFree.rbegin(), LimitFree.rend(),
                                       [&](const LotteryFreeItem& item) { return item.Minutes <= minutes; });
     return reached == LimitFree.rend() ? 0 : reached->FreeCount;
+}
+
+int LotteryReference::GetCurrentFreeCount() const
+{
+    const auto* player = MainPlayer::Instance();
+    return GetFreeCount(player ? player->OnlineTimeLength() : 0);
 }
 
 } // namespace Client

@@ -1,0 +1,71 @@
+#include "framework/debug/FPS.h"
+
+#include "engine/backend/Screen.h"
+#include "engine/core/Format.h"
+#include "engine/core/RunLocal.h"
+#include "engine/core/Time.h"
+#include "engine/render/ImmediateGui.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/services/Device.h"
+#include "framework/debug/DebugConsole.h"
+
+#include <numeric>
+
+namespace Framework {
+
+namespace {
+
+constexpr float UPDATE_INTERVAL = 0.1f; // seconds
+constexpr std::size_t AveragedIntervals = 100;
+constexpr float BoxPadding = 10; // pixels
+
+Engine::RunLocal<Engine::Ref<FPS>> s_Instance;
+
+} // namespace
+
+FPS* FPS::Instance()
+{
+    return *s_Instance;
+}
+
+void FPS::CreateInstance()
+{
+    if (Instance())
+        return;
+    auto* object = Engine::SceneObject::Create("fps");
+    object->AddComponent<FPS>();
+    Engine::KeepAcrossScenes(*object);
+}
+
+float FPS::Average() const
+{
+    return m_Values.empty() ? 0 : std::reduce(m_Values.begin(), m_Values.end()) / static_cast<float>(m_Values.size());
+}
+
+void FPS::Awake()
+{
+    *s_Instance = this;
+}
+
+void FPS::Update()
+{
+    // Unscaled, or slow motion would read as a higher rate.
+    m_Elapsed += Engine::Time::UnscaledDeltaTime();
+    ++m_Frames;
+    if (m_Elapsed < UPDATE_INTERVAL)
+        return;
+    if (m_Values.size() >= AveragedIntervals)
+        m_Values.pop_front();
+    m_Values.push_back(static_cast<float>(std::exchange(m_Frames, 0)) / std::exchange(m_Elapsed, 0.f));
+}
+
+void FPS::OnGui()
+{
+    if (!DebugConsole::IsOk() && !Engine::Device::IsEditor())
+        return;
+    const std::string text = Engine::Format("FPS: {0:F2}, AVG: {1:F2}", Value(), Average());
+    const Vector2 size = Engine::ImmediateGui::Measure(text) + Vector2(BoxPadding, 0);
+    Engine::ImmediateGui::Box({(Engine::Screen::Size().x - size.x) / 2, 0, size.x, size.y}, text);
+}
+
+} // namespace Framework

@@ -1,0 +1,66 @@
+#include "framework/startup/AppView.h"
+
+#include "battle/GameManager.h"
+#include "engine/core/Strings.h"
+#include "framework/bus/AppController.h"
+#include "framework/bus/NotiData.h"
+#include "framework/startup/InitManager.h"
+#include "framework/startup/UISheetLoading.h"
+#include "framework/update/UpdateFile.h"
+
+namespace Framework {
+
+using namespace NotiConst;
+
+namespace {
+
+// The second field of "text|0.5|...".
+std::optional<float> FractionIn(const std::string& payload)
+{
+    const auto fields = Engine::Split(payload, '|');
+    return fields.size() < 2 ? std::nullopt : Engine::ParseFloat(fields[1]);
+}
+
+std::string CopyTips()
+{
+    return Client::GameManager::Instance().IsChineseLanguage()
+               ? "(<color=#ffb000>过程不耗流量</color>)正在解压文件"
+               : "(<color=#ffb000>The process does not consume flow</color>)Unzipping the file";
+}
+
+} // namespace
+
+IController::Names AppView::MessageList()
+{
+    return {UPDATE_MESSAGE, UPDATE_EXTRACT, UPDATE_DOWNLOAD, UPDATE_PROGRESS, UPDATE_EXTRACT_END, UPDATE_MESSAGE_END};
+}
+
+void AppView::Awake()
+{
+    AppController::Instance().FireMessage(this, MessageList());
+}
+
+void AppView::OnMessage(const ICommandData& message)
+{
+    const auto& name = message.Name();
+    const auto& body = std::any_cast<const MessageBody&>(message.Body());
+    if (body.UserToken != InitManager::MainToken) {
+        UpdateFile::CallLuaOnUpdateResourceMessage(name, body.Message, body.UserToken);
+        return;
+    }
+
+    m_Message = body.Message;
+    const auto fraction = FractionIn(m_Message);
+    if (!fraction)
+        return;
+    if (name == UPDATE_MESSAGE) {
+        UISheetLoading::OpenSheet().SetTotalProgress(*fraction);
+    } else if (name == UPDATE_PROGRESS) {
+        UISheetLoading::OpenSheet().SetLoadPerc(*fraction);
+    } else if (name == UPDATE_EXTRACT) {
+        UISheetLoading::OpenSheet().SetLoadPerc(*fraction);
+        UISheetLoading::OpenSheet().SetTips(CopyTips());
+    }
+}
+
+} // namespace Framework

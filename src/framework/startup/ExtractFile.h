@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Copies the package's files into the data folder, one a frame.
+namespace Framework::ExtractFile {
+
+// The list goes in last, so a folder that holds it is complete. A listed file that the package lacks is logged and
+// left out; when a file cannot be written the start fails, and the next one copies again.
+void StartExtractResource(std::string userToken, std::function<void()> onEnd);
+
+void SendExtractMessage(const std::string& notiName, std::string message, std::string userToken);
+// Creates the folder that a file is to lie in.
+void MakeDir(const std::string& path);
+
+} // namespace Framework::ExtractFile

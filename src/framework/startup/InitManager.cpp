@@ -1,0 +1,112 @@
+#include "framework/startup/InitManager.h"
+
+#include "engine/Runtime.h"
+#include "engine/core/Logger.h"
+#include "engine/services/Device.h"
+#include "engine/services/Preferences.h"
+#include "framework/AppConst.h"
+#include "framework/Log.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/startup/ExtractFile.h"
+#include "framework/startup/Halvek.h"
+#include "framework/startup/UISheetLoading.h"
+#include "framework/update/FileList.h"
+#include "framework/util/Util.h"
+
+namespace Framework {
+
+namespace {
+
+// The package holds everything that the game needs, so a start never asks the server.
+constexpr bool ForceUpdate = false;
+
+// Nothing can be played after a failed step, and a loading screen that stays would not say why.
+template <class Step>
+void RunStartStep(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        InitManager::FailStart(error);
+    }
+}
+
+void DiscardFilesOfOtherVersion()
+{
+    const std::string version = Engine::Device::Version();
+    const std::string preparedFor = Engine::Preferences::GetString(InitManager::VERSION_NAME);
+    if (!preparedFor.empty() && preparedFor == version)
+        return;
+    if (const std::string folder = Util::DataPath(); Util::IsExistDir(folder)) {
+        Util::DeleteDir(folder, true);
+        Log::Show("start delete..{0}", folder);
+    }
+    Engine::Preferences::SetString(InitManager::VERSION_NAME, version);
+    Engine::Preferences::Flush();
+}
+
+} // namespace
+
+void InitManager::FailStart(const std::exception& error)
+{
+    Engine::Application::Fail(std::string("The game cannot start.\n") + error.what());
+}
+
+void InitManager::Init()
+{
+    RunStartStep([this] { CheckExtractResource(); });
+    Engine::Device::SetNeverSleep(true);
+    Engine::Application::SetTargetFrameRate(AppConst::GameFrameRate);
+}
+
+void InitManager::CheckExtractResource()
+{
+    DiscardFilesOfOtherVersion();
+    if (Util::IsExistFile(Util::DataPath() + FileList::Name))
+        CheckUpdateResource();
+    else
+        ExtractFile::StartExtractResource(MainToken, [this] { CheckUpdateResource(); });
+}
+
+void InitManager::CheckUpdateResource()
+{
+    UpdateFile::StartUpdateResource(AppConst::WebUrl(), ForceUpdate, MainToken, OnNeedUpdateResource,
+                                    [this] { OnResourceInited(); });
+}
+
+Engine::Routine InitManager::OnNeedUpdateResource(std::string userToken, int fileCount,
+                                                  std::shared_ptr<UpdateFile::OK> ok)
+{
+    ok->ok = true;
+    if (Util::IsWifi() || fileCount <= 0 || userToken != MainToken)
+        co_return;
+
+    const auto answer = std::make_shared<std::optional<bool>>();
+    UISheetLoading::OpenSheet().OpenHintBox([answer](bool yes) { *answer = yes; }, {});
+    while (!answer->has_value())
+        co_await Engine::NextFrame();
+    ok->ok = **answer;
+    if (!ok->ok)
+        Engine::Application::Quit();
+}
+
+void InitManager::OnResourceInited()
+{
+    RunStartStep([this] {
+        ResourceManager::Instance().Initialize();
+        OnInitialize();
+    });
+}
+
+void InitManager::OnInitialize()
+{
+    Client::Halvek::Go();
+    m_IsInitialize = true;
+}
+
+void InitManager::OnDestroy()
+{
+    Engine::Logger::Info("~InitManager was destroyed");
+}
+
+} // namespace Framework

@@ -1,0 +1,45 @@
+#include "player/save/SerializeReader.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+#include "engine/services/Preferences.h"
+
+namespace Client {
+
+SerializeReader::SerializeReader(int instanceId) : SerializeBase(instanceId)
+{
+    ReadVersion();
+}
+
+int SerializeReader::ReadInt(int defaultValue)
+{
+    return Engine::Preferences::GetInt(GetKey(), defaultValue);
+}
+
+float SerializeReader::ReadFloat(float defaultValue)
+{
+    return Engine::Preferences::GetFloat(GetKey(), defaultValue);
+}
+
+std::string SerializeReader::ReadString(const std::string& defaultValue)
+{
+    return Engine::Preferences::GetString(GetKey(), defaultValue);
+}
+
+bool SerializeReader::ReadBool(bool defaultValue)
+{
+    return ReadInt(defaultValue ? 1 : 0) != 0;
+}
+
+int SerializeReader::ReadCount()
+{
+    const int count = ReadInt();
+    // Every element has at least one value, and a record has no gaps.
+    if (count < 0 || (count > 0 && !Engine::Preferences::HasKey(KeyOf(Engine::SaturatingAdd(Sn(), count)))))
+        throw Engine::DataError(
+            Engine::Format("The saved game is damaged: {0} gives a list {1} items", KeyOf(Sn()), count));
+    return count;
+}
+
+} // namespace Client

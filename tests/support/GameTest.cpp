@@ -1,0 +1,110 @@
+#include "support/GameTest.h"
+
+#include "app/ComponentTypes.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Template.h"
+#include "engine/services/Device.h"
+#include "engine/services/Preferences.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/startup/Halvek.h"
+#include "framework/startup/InitManager.h"
+#include "framework/startup/Main.h"
+#include "framework/tables/CArchiveReader.h"
+#include "framework/util/Util.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using Framework::InitManager;
+
+GameTest::GameTest()
+{
+    RegisterGameComponents();
+}
+
+void GameTest::Launch()
+{
+    // Thrown, so that the test does not go on without a game.
+    if (!TryLaunch())
+        throw std::runtime_error("The launch failed: " + Engine::Application::Failure());
+}
+
+bool GameTest::TryLaunch()
+{
+    StartRun("Start");
+    const auto hasFailed = [] { return !Engine::Application::Failure().empty(); };
+    const auto isLaunched = [] { return InitManager::Existing() && InitManager::Existing()->IsInitialize(); };
+    RunUntil([&] { return isLaunched() || hasFailed(); }, 1);
+    return isLaunched() && !hasFailed();
+}
+
+void GameTest::LoadData()
+{
+    StartRun({});
+    Framework::ResourceManager::Instance().Initialize();
+    Client::Halvek::PreloadReference();
+}
+
+void GameTest::LoadDataAndScene()
+{
+    LoadData();
+    auto* scene = Engine::Instantiate(Engine::ResolveAsset<Engine::Template>("builtin/Start")->Root());
+    scene->GetComponentInChildren<Main>()->SetEnabled(false);
+    for (Engine::Transform* child : std::vector(scene->GetTransform()->Children()))
+        child->SetParent(nullptr);
+    Engine::Destroy(scene);
+    Step();
+}
+
+void GameTest::ReplaceTable(const std::string& fileName, std::string_view rows)
+{
+    m_Tables[fileName] = TableText(rows);
+}
+
+std::string GameTest::TableText(std::string_view rows)
+{
+    std::string text = "Id\n";
+    for (const std::string& row : Engine::Split(rows, '\n')) {
+        std::istringstream cells(row);
+        std::string line;
+        for (std::string cell; cells >> std::quoted(cell);)
+            line += cell + '\t';
+        if (!line.empty()) {
+            line.back() = '\n';
+            text += line;
+        }
+    }
+    return text;
+}
+
+fs::path GameTest::DataFolder() const
+{
+    return Framework::Util::DataPath();
+}
+
+void GameTest::StartRun(std::string scene)
+{
+    m_Settings.startScene = std::move(scene);
+    Restart();
+    PrepareDataFolder();
+}
+
+void GameTest::PrepareDataFolder() const
+{
+    const fs::path package = Engine::Device::StreamingAssetsPath();
+    fs::remove_all(DataFolder());
+    fs::create_directories(DataFolder());
+    for (const auto& entry : fs::recursive_directory_iterator(package)) {
+        const fs::path link = DataFolder() / entry.path().lexically_relative(package);
+        if (entry.is_directory())
+            fs::create_directories(link);
+        else
+            fs::create_symlink(fs::absolute(entry.path()), link);
+    }
+    for (const auto& [fileName, text] : m_Tables)
+        for (const auto language : {Client::GameLanguage::Chinese, Client::GameLanguage::English})
+            Engine::Files::Replace(DataFolder() / Client::CArchiveReader::RelativePath(language, fileName), text);
+    Engine::Preferences::SetString(InitManager::VERSION_NAME, Engine::Device::Version());
+}
