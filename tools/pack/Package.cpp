@@ -18,6 +18,28 @@ namespace {
 
 constexpr std::size_t VersionDigits = 12;
 
+Json Manifest(const std::map<std::string, BundleDraft>& bundles)
+{
+    // An atlas and a bundle of templates may share their name, so one name can lead to both.
+    std::multimap<std::string, std::string> owners;
+    for (const auto& [path, bundle] : bundles)
+        for (const auto& [entry, bytes] : bundle.Entries())
+            owners.emplace(Engine::ToLower(Path(path).stem().string() + "/" + entry.substr(0, entry.rfind('.'))), path);
+
+    Json::Object dependencies;
+    for (const auto& [path, bundle] : bundles) {
+        std::set<std::string> needed;
+        for (const std::string& mention : bundle.Mentions())
+            for (auto [owner, end] = owners.equal_range(mention); owner != end; ++owner)
+                needed.insert(owner->second);
+        needed.erase(path);
+        dependencies.emplace_back(path, Json::Array(needed.begin(), needed.end()));
+    }
+    return Json::Object{{"bundles", dependencies}, {"variants", Json::Array()}};
+}
+
+} // namespace
+
 // Entries are stored as they are: pictures and sounds are compressed already, and the rest is small.
 std::string Zip(const FileMap& entries)
 {
@@ -55,28 +77,6 @@ std::string Zip(const FileMap& entries)
     zip_source_close(buffer.get());
     return bytes;
 }
-
-Json Manifest(const std::map<std::string, BundleDraft>& bundles)
-{
-    // An atlas and a bundle of templates may share their name, so one name can lead to both.
-    std::multimap<std::string, std::string> owners;
-    for (const auto& [path, bundle] : bundles)
-        for (const auto& [entry, bytes] : bundle.Entries())
-            owners.emplace(Engine::ToLower(Path(path).stem().string() + "/" + entry.substr(0, entry.rfind('.'))), path);
-
-    Json::Object dependencies;
-    for (const auto& [path, bundle] : bundles) {
-        std::set<std::string> needed;
-        for (const std::string& mention : bundle.Mentions())
-            for (auto [owner, end] = owners.equal_range(mention); owner != end; ++owner)
-                needed.insert(owner->second);
-        needed.erase(path);
-        dependencies.emplace_back(path, Json::Array(needed.begin(), needed.end()));
-    }
-    return Json::Object{{"bundles", dependencies}, {"variants", Json::Array()}};
-}
-
-} // namespace
 
 void BundleDraft::Add(const std::string& entry, std::string bytes)
 {

@@ -12,6 +12,8 @@ namespace Pack {
 // Bytes by relative path: the entries of a bundle, or the files of a folder.
 using FileMap = std::map<std::string, std::string>;
 
+std::string Zip(const FileMap& entries);
+
 // The contents of one bundle.
 class BundleDraft {
 public:
