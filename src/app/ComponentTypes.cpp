@@ -2,13 +2,23 @@
 
 #include "battle/Map.h"
 #include "engine/scene/ComponentType.h"
-#include "ui/screens/parts/Labels.h"
 #include "ui/FontAtlas.h"
+#include "ui/drag/DragEventListener.h"
+#include "ui/drag/DropIcon.h"
+#include "ui/drag/MyDragEvent.h"
+#include "ui/drag/MyDragItem.h"
+#include "ui/graphics/CircleImage.h"
+#include "ui/graphics/EventTriggerListener.h"
+#include "ui/graphics/MeshModifiers.h"
 #include "ui/graphics/TextFonts.h"
 #include "framework/debug/DebugConsole.h"
 #include "framework/debug/FPS.h"
 #include "framework/startup/Main.h"
 #include "framework/startup/UISheetLoading.h"
+#include "ui/graphics/UIDepth.h"
+#include "ui/screens/parts/Labels.h"
+#include "ui/scrolling/SliderControl.h"
+#include "ui/scrolling/VHScrollRect.h"
 #include "world/SpriteBackground.h"
 #include "world/bars/SpriteHammer.h"
 #include "world/bars/SpriteOpenBox.h"
@@ -43,6 +53,10 @@ void RegisterGameComponents()
     // Interface
     Register<Client::LocalizedText>();
     Register<Framework::FontAtlas, Gui::TextExtend, Gui::TextHelper>();
+    Register<Gui::BaseImage, Gui::CircleImage, Gui::EventTriggerListener, Gui::Gradient, Gui::TextSpacing,
+             Gui::UIDepth>();
+    Register<DragEventListener, DragIcon, DropIcon, MyDragEvent, MyDragItem>();
+    Register<MyScrollRect, SliderControl, VHScrollRect>();
 
     // Platform
 }
