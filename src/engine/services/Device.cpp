@@ -25,7 +25,6 @@ namespace {
 constexpr std::size_t IdentifierDigits = 32;
 
 RunLocal<std::string> s_Identifier;
-RunLocal<bool> s_NeverSleeps;
 
 std::string_view Environment(const char* name)
 {
@@ -190,18 +189,6 @@ std::string OperatingSystem()
 int MemoryMegabytes()
 {
     return SDL_GetSystemRAM();
-}
-
-bool NeverSleeps()
-{
-    return *s_NeverSleeps;
-}
-
-void SetNeverSleep(bool never)
-{
-    *s_NeverSleeps = never;
-    if (Application::Settings().display == Display::Window)
-        never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 void FillInFolders(RunSettings& settings)

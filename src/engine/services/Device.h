@@ -33,10 +33,6 @@ std::string Name();
 std::string OperatingSystem();
 int MemoryMegabytes();
 
-// Whether the screen may go dark while the game runs.
-bool NeverSleeps();
-void SetNeverSleep(bool never);
-
 // For the runtime: "<folder of the program>/../share/ironstride" and "$XDG_DATA_HOME/ironstride" where the settings
 // name no folder. Creates the persistent folder.
 void FillInFolders(RunSettings& settings);

@@ -1,6 +1,7 @@
 #include "framework/startup/InitManager.h"
 
 #include "engine/Runtime.h"
+#include "engine/backend/Screen.h"
 #include "engine/core/Logger.h"
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"
@@ -55,7 +56,7 @@ void InitManager::FailStart(const std::exception& error)
 void InitManager::Init()
 {
     RunStartStep([this] { CheckExtractResource(); });
-    Engine::Device::SetNeverSleep(true);
+    Engine::Screen::SetKeepsAwake(true);
     Engine::Application::SetTargetFrameRate(AppConst::GameFrameRate);
 }
 
