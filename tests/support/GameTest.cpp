@@ -49,7 +49,14 @@ void GameTest::LoadData()
 
 void GameTest::LoadDataAndScene()
 {
-    LoadData();
+    LoadSceneWithoutTables();
+    Client::Halvek::PreloadReference();
+}
+
+void GameTest::LoadSceneWithoutTables()
+{
+    StartRun({});
+    Framework::ResourceManager::Instance().Initialize();
     auto* scene = Engine::Instantiate(Engine::ResolveAsset<Engine::Template>("builtin/Start")->Root());
     scene->GetComponentInChildren<Main>()->SetEnabled(false);
     for (Engine::Transform* child : std::vector(scene->GetTransform()->Children()))

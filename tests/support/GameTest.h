@@ -27,6 +27,8 @@ protected:
     void LoadData();
     // The start scene, with its cameras, canvas and groups, and the same data; `Main` never starts.
     void LoadDataAndScene();
+    // The same with every table empty.
+    void LoadSceneWithoutTables();
 
     // From the next launch or load on, in both languages. See `TableText`.
     void ReplaceTable(const std::string& fileName, std::string_view rows);

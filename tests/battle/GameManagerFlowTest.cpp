@@ -1,0 +1,170 @@
+#include "battle/Battle.h"
+#include "battle/Map.h"
+#include "battle/Stage.h"
+#include "framework/Global.h"
+#include "framework/tables/battle/ChallengeReference.h"
+#include "player/progress/ClientChallenge.h"
+#include "support/BattleTest.h"
+#include "ui/screens/challenge/SheetDungeonHint.h"
+#include "ui/screens/dialogs/SheetDead.h"
+#include "world/cameras/GameCamera.h"
+#include "world/models/RoleModel.h"
+
+#include <gmock/gmock.h>
+
+using namespace Client;
+using testing::ElementsAre;
+
+namespace {
+
+// Stage 3 is guarded by a challenge of the stages 4 and 5, with one relive.
+class GameFlow : public BattleTest {
+protected:
+    static constexpr int ChallengeId = 1;
+    static constexpr int LoseStage = 2;
+    static constexpr int WinStage = 6;
+
+    void AddTables() override
+    {
+        BattleTest::AddTables();
+        Edit<StageReference>(3).ChallengeId = ChallengeId;
+        Add<ChallengeReference>(ChallengeId, [](auto& row) {
+            row.StageId = {4, 5};
+            row.ClampStageId = {1, 3};
+            row.LoseReturnStageId = LoseStage;
+            row.WinReturnStageId = WinStage;
+            row.ReliveCount = 1;
+            row.MapName = "OtherMap";
+        });
+    }
+
+    ClientChallenge& Challenge() { return *Machine().FindChallenge(ChallengeId); }
+    void EnterDungeon() { Game().CreateBattle(BattleField::Dungeon, 4, &Challenge()); }
+    BattleField Field() { return Game().CurrentBattle()->GetBattleField(); }
+
+    // The stages that begin while every monster dies as it comes.
+    std::vector<int> ClearStages(double seconds, std::size_t limit)
+    {
+        std::vector<int> begun;
+        const auto connection =
+            Game().onStageBegin.Connect([&](Battle&, Stage& stage) { begun.push_back(stage.StageId()); });
+        RunUntil(
+            [&] {
+                KillMonsters();
+                return begun.size() >= limit;
+            },
+            seconds);
+        return begun;
+    }
+};
+
+TEST_F(GameFlow, ChallengeTurnsPlayBackUntilItIsWonAndTheChainStopsAtTheLastStage)
+{
+    StartAt(1);
+    EXPECT_THAT(ClearStages(60, 5), ElementsAre(2, 3, LoseStage, 3, LoseStage));
+
+    EnterDungeon();
+    EXPECT_EQ(Game().CurrentMap()->GetSceneObject()->Name(), "OtherMap");
+    EXPECT_THAT(ClearStages(20, 2), ElementsAre(5));
+    EXPECT_TRUE(Challenge().IsCompleted());
+    EXPECT_EQ(Machine().MaxStageId(), 3);
+    EXPECT_EQ(Field(), BattleField::Dungeon);
+
+    ASSERT_TRUE(SheetDungeonHint::GetSheet());
+    SheetDungeonHint::CloseSheet();
+    Step(2);
+    EXPECT_EQ(Field(), BattleField::Normal);
+    EXPECT_EQ(Machine().StageId(), WinStage);
+    EXPECT_THAT(ClearStages(20, 2), ElementsAre(LastStageId));
+    EXPECT_EQ(Machine().MaxStageId(), LastStageId);
+    EXPECT_TRUE(Machine().IsMoving());
+}
+
+TEST_F(GameFlow, DeathInADungeonUsesUpTheRelivesAndThenLosesIt)
+{
+    StartAt(1);
+    EnterDungeon();
+    RunFor(1);
+    EXPECT_FALSE(Game().ReliveMainPlayer());
+
+    Kill(Machine());
+    EXPECT_TRUE(SheetDead::GetSheet());
+    EXPECT_TRUE(Game().ReliveMainPlayer());
+    RunFor(1);
+    EXPECT_EQ(Machine().CurHp(), MachineHp);
+
+    Kill(Machine());
+    EXPECT_FALSE(Game().ReliveMainPlayer());
+    RunFor(1);
+    EXPECT_EQ(Field(), BattleField::Normal);
+    EXPECT_EQ(Machine().StageId(), LoseStage);
+    EXPECT_EQ(Machine().CurHp(), MachineHp);
+    EXPECT_TRUE(Machine().IsShowModel());
+    EXPECT_EQ(TakeErrors("dungeon.ReliveRemainCount="), 2);
+
+    EnterDungeon();
+    EXPECT_EQ(Challenge().ReliveRemainCount(), 1);
+}
+
+TEST_F(GameFlow, StartResumesWhatWasSavedOrTheNearestStageThatExists)
+{
+    using enum BattleField;
+    const struct {
+        const char* what;
+        BattleField field;
+        int challengeId;
+        bool isWon;
+        int stageId;
+        BattleField expectedField;
+        int expectedStage;
+    } cases[] = {
+        {"normal", Normal, 0, false, 2, Normal, 2},
+        {"in a dungeon", Dungeon, ChallengeId, false, 5, Dungeon, 5},
+        {"won", Dungeon, ChallengeId, true, 5, Normal, WinStage},
+        {"challenge gone", Dungeon, 9, false, 2, Normal, 2},
+        {"stage gone", Normal, 0, false, 500, Normal, LastStageId},
+        {"dungeon stage gone", Dungeon, ChallengeId, false, -3, Normal, 1},
+    };
+    StartAt(1);
+    for (const auto& saved : cases) {
+        Machine().SetBattleField(saved.field);
+        Machine().SetChallengeId(saved.challengeId);
+        Machine().SetStageId(saved.stageId);
+        Challenge().SetComplete(saved.isWon);
+        Machine().SaveData();
+
+        NewRun();
+        Game().StartGame();
+        EXPECT_EQ(Field(), saved.expectedField) << saved.what;
+        EXPECT_EQ(Game().CurrentStage()->StageId(), saved.expectedStage) << saved.what;
+    }
+}
+
+TEST_F(GameFlow, NewBattleLeavesNothingOfTheOldOne)
+{
+    StartArena();
+    const std::weak_ptr<Role> monster = Spawn(GruntId, {3, 0});
+    const Engine::Ref<Map> map = Game().CurrentMap();
+    RunFor(2);
+
+    // The second of these comes while the machine is still on its way into the first.
+    Edit<RoleReference>(MachineId).BirthDelay = 1;
+    EnterDungeon();
+    RunFor(0.5);
+    Game().CreateBattle(BattleField::Normal, 1, nullptr);
+    RunFor(0.8);
+    EXPECT_FALSE(Machine().IsShowModel());
+    EXPECT_TRUE(monster.expired());
+    EXPECT_FALSE(map);
+    RunFor(0.4);
+    EXPECT_TRUE(Machine().IsShowModel());
+    EXPECT_EQ(Global::GetCamera2D()->GetFollower(), Machine().GetRoleModel()->GetTransform());
+
+    EnterDungeon();
+    Game().CloseBattle();
+    RunFor(2);
+    EXPECT_TRUE(Machine().IsModelNull());
+    EXPECT_TRUE(Monsters().empty());
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "battle/Battle.h"
+#include "framework/Global.h"
+#include "player/items/ClientPet.h"
+#include "support/BattleTest.h"
+
+using namespace Client;
+
+namespace {
+
+using Pets = BattleTest;
+
+TEST_F(Pets, DeadPetReturnsAfterThirtySecondsOrWithItsMaster)
+{
+    StartArena();
+    Pet& pet = JoinPet();
+    Kill(pet);
+    EXPECT_FALSE(Machine().RestPetByUid(pet.PetUid()));
+    RunFor(29.5);
+    EXPECT_TRUE(pet.IsDead());
+    RunFor(1);
+    EXPECT_EQ(pet.GetClientPet()->GetCurHp(), PetHp);
+    EXPECT_LE(pet.Distance(Machine()), 4.01f);
+
+    Kill(pet);
+    Kill(Machine());
+    RunFor(35);
+    EXPECT_TRUE(pet.IsDead());
+    Game().ReliveMainPlayer();
+    RunFor(1);
+    EXPECT_TRUE(pet.IsValid());
+
+    Kill(pet);
+    Game().CreateBattle(BattleField::Normal, ArenaStageId, nullptr);
+    RunFor(1);
+    EXPECT_TRUE(pet.IsValid() && pet.IsShowModel());
+}
+
+TEST_F(Pets, RestedPetIsGoneEvenBeforeItHasAppeared)
+{
+    Edit<RoleReference>(PetId).BirthDelay = 1;
+    StartArena();
+    ClientPet& item = NewPetItem();
+    for (const double secondsInFight : {0.5, 3.0}) {
+        Machine().WearEquip(&item);
+        const std::weak_ptr<Role> pet = Weak(item.GetPet());
+        RunFor(secondsInFight);
+        EXPECT_TRUE(Machine().RestPetByUid(item.UniqueId()));
+        RunFor(2);
+        EXPECT_TRUE(pet.expired());
+        EXPECT_FALSE(item.IsWear());
+        EXPECT_EQ(Machine().GetFightPetCount(), 0);
+        EXPECT_EQ(Global::GetRoleGroup()->GetTransform()->ChildCount(), 1);
+    }
+}
+
+TEST_F(Pets, PetWithoutARoleRowTakesNoPartAndDisturbsNothing)
+{
+    Edit<EquipReference>(PetItemId).RoleId = 99;
+    SkillRow().LogicId = static_cast<int>(SkillType::SkillLaser);
+    BulletRow().FlyEffect = "laser";
+    StartArena();
+    Pet& pet = JoinPet();
+    Spawn(GruntId, {5, 0});
+
+    EXPECT_TRUE(RunUntil([&] { return Machine().CurHp() < MachineHp; }));
+    Machine().SetArmorLevel(2, false);
+    EXPECT_TRUE(pet.IsModelNull());
+    EXPECT_EQ(pet.CurHp(), 10);
+    EXPECT_TRUE(Machine().RestPetByIndex(0));
+}
+
+TEST_F(Pets, ItemsAndLevelsChangeHitPointsButNeitherKillNorRevive)
+{
+    StartArena();
+    Pet& pet = JoinPet();
+    const auto plating = std::make_shared<ClientPet>(EquipReference::GetReference(PetItemId), 1);
+    plating->AddProperty(PropertyKind::PetArmor, 1);
+
+    Machine().OnItemSetup(plating.get());
+    EXPECT_EQ(pet.MaxHp(), 2 * PetHp);
+    pet.SetHp(1, 0);
+    Machine().OnItemUnset(plating.get());
+    EXPECT_EQ(std::pair(pet.CurHp(), pet.MaxHp()), std::pair(1, PetHp));
+
+    // Each level adds half of the row's hit points.
+    Machine().SetArmorLevel(2, false);
+    EXPECT_EQ(pet.CurHp(), 1 + PetHp / 2);
+    EXPECT_EQ(Machine().CurHp(), MachineHp * 3 / 2);
+
+    for (Role* role : {static_cast<Role*>(&pet), static_cast<Role*>(&Machine())})
+        role->SettleDamage(role->CurHp(), nullptr);
+    Machine().SetArmorLevel(3, false);
+    EXPECT_EQ(Machine().MaxHp(), 2 * MachineHp);
+    Machine().SetArmorLevel(4, true);
+    EXPECT_TRUE(pet.IsDead());
+    EXPECT_TRUE(Machine().IsDead());
+}
+
+TEST_F(Pets, PetKeepsUpWithItsMasterAndFightsWithItsAttackLevel)
+{
+    SkillRow().IsAim = true;
+    StartArena();
+    Pet& pet = JoinPet();
+    pet.ResumeAI();
+    Machine().ResumeAI();
+    RunFor(20);
+    Machine().StopAI();
+    EXPECT_GT(pet.Pos().x, 40);
+
+    Machine().SetAttackLevel(2);
+    const auto monster = Spawn(DummyId, Machine().Pos() + Vector3(20, 1, 0));
+    ASSERT_TRUE(RunUntil([&] { return monster->CurHp() < MonsterHp; }));
+    EXPECT_EQ(monster->CurHp(), MonsterHp - 15);
+}
+
+} // namespace
