@@ -5,7 +5,6 @@
 #include "engine/services/Preferences.h"
 #include "framework/AppConst.h"
 #include "framework/resources/ResourceManager.h"
-#include "framework/util/Util.h"
 
 namespace Framework {
 
@@ -108,12 +107,11 @@ void SoundManager::PlayMusic(std::string_view abName, std::string_view clipName,
         StartMusic(std::move(clip), loop, volume);
 }
 
+// Unused assets stay loaded: the music changes between two stages, and the next wave would load them all again.
 void SoundManager::StopMusic()
 {
-    if (!m_AudioSource->IsPlaying())
-        return;
-    m_AudioSource->Stop();
-    Util::ClearMemory();
+    if (m_AudioSource->IsPlaying())
+        m_AudioSource->Stop();
 }
 
 void SoundManager::PauseMusic()

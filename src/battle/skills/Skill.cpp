@@ -179,6 +179,7 @@ Engine::SceneObject* Skill::TakeBulletObject(bool recyclePool) const
         if (!look)
             return nullptr;
         pool = pools.CreatePool(name, 0, BulletPoolSize, &look->Root());
+        pool->KeepLoaded(look);
     }
     return pool->NextAvailableObject();
 }

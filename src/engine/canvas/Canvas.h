@@ -51,8 +51,8 @@ public:
     // Fits every canvas to its view and brings all layout up to date. The frame loop calls it before drawing.
     static void UpdateAll();
 
-    // Its topmost ray target at a screen point, or null.
-    Graphic* Raycast(Vector2 screenPoint) const;
+    // Its topmost ray target at a screen point, or null. With a layer, only targets of that layer count.
+    Graphic* Raycast(Vector2 screenPoint, std::optional<int> layer = {}) const;
 
     bool IsSeenBy(const Camera* camera) const override;
     void Draw(DrawList& list) override;

@@ -96,6 +96,7 @@ struct RayTest {
     Vector2 screenPoint;
     Vector3 worldPoint;
     const Camera* camera;
+    std::optional<int> layer;
 
     Graphic* Topmost(const Transform& transform) const
     {
@@ -115,6 +116,8 @@ struct RayTest {
 
     bool Hits(Graphic& graphic, const RectTransform& rect) const
     {
+        if (layer && graphic.GetSceneObject()->Layer() != *layer)
+            return false;
         // The box comes first: it is cheaper, and empty for an element that is scaled to nothing.
         return graphic.RaycastTarget() && rect.WorldRect().Contains(worldPoint) &&
                rect.GetRect().Contains(rect.GetTransform()->InverseTransformPoint(worldPoint)) &&
@@ -132,12 +135,13 @@ void Canvas::Draw(DrawList& list)
     Painter(list, ScaleFactor()).Paint(*GetTransform(), alpha);
 }
 
-Graphic* Canvas::Raycast(Vector2 screenPoint) const
+Graphic* Canvas::Raycast(Vector2 screenPoint, std::optional<int> layer) const
 {
     const Camera* camera = WorldCamera();
     if (GetSceneObject()->IsDoomed() || (camera && !camera->PixelRect().Contains(screenPoint)))
         return nullptr;
-    return RayTest{screenPoint, m_RectTransform->ScreenToWorld(screenPoint, camera), camera}.Topmost(*GetTransform());
+    return RayTest{screenPoint, m_RectTransform->ScreenToWorld(screenPoint, camera), camera, layer}.Topmost(
+        *GetTransform());
 }
 
 } // namespace Engine

@@ -19,7 +19,7 @@ public:
     void KillViewCommand(const Engine::Ref<IView>& view, const Names& commandNames) override;
     bool HasCommand(const std::string& messageName) const override;
 
-    // The same as the two view commands, but an empty list does not even enter the view.
+    // As the two view commands, but an empty list does not enter the view.
     void FireMessage(const Engine::Ref<IView>& view, const Names& messages);
     void KillMessage(const Engine::Ref<IView>& view, const Names& messages);
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "engine/services/Asset.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,9 @@ public:
     int MaxSize() const { return m_MaxSize; }
     int AvailableCount() const { return static_cast<int>(m_Available.size()); }
 
+    // For a template that belongs to an asset, which is released when nothing else holds it.
+    void KeepLoaded(std::shared_ptr<const Engine::Asset> asset) { m_Asset = std::move(asset); }
+
     // The object returned last, or a new copy without a parent; active. Null only once the template is gone.
     Engine::SceneObject* NextAvailableObject();
     // Deactivates the object and parks it under the pool's root.
@@ -35,6 +40,7 @@ private:
 
     std::string m_PoolName;
     Engine::Ref<Engine::SceneObject> m_Template;
+    std::shared_ptr<const Engine::Asset> m_Asset;
     int m_PoolSize;
     int m_MaxSize;
     Engine::Ref<Engine::Transform> m_PoolRoot;

@@ -64,8 +64,7 @@ bool CheckGuiRaycast(int layer)
 {
     if (!SceneObject::Find("EventSystem") || !SceneObject::Find("Canvas"))
         return false;
-    const auto* hit = Engine::EventSystem::Raycast(Engine::Input::MousePosition());
-    return hit && hit->GetSceneObject()->Layer() == layer;
+    return Engine::EventSystem::Raycast(Engine::Input::MousePosition(), layer) != nullptr;
 }
 
 } // namespace Framework::Util

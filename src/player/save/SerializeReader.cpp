@@ -37,8 +37,7 @@ int SerializeReader::ReadCount()
     const int count = ReadInt();
     // Every element has at least one value, and a record has no gaps.
     if (count < 0 || (count > 0 && !Engine::Preferences::HasKey(KeyOf(Engine::SaturatingAdd(Sn(), count)))))
-        throw Engine::DataError(
-            Engine::Format("The saved game is damaged: {0} gives a list {1} items", KeyOf(Sn()), count));
+        throw Engine::DataError(Engine::Format("the entry {0} gives a list {1} items", KeyOf(Sn()), count));
     return count;
 }
 

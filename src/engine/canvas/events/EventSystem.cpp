@@ -151,11 +151,11 @@ RunLocal<State> s_State;
 
 } // namespace
 
-Graphic* EventSystem::Raycast(Vector2 screenPoint)
+Graphic* EventSystem::Raycast(Vector2 screenPoint, std::optional<int> layer)
 {
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
-        if (Graphic* hit = (*canvas)->Raycast(screenPoint))
+        if (Graphic* hit = (*canvas)->Raycast(screenPoint, layer))
             return hit;
     return nullptr;
 }

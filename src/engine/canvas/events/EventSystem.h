@@ -3,6 +3,7 @@
 #include "engine/canvas/events/PointerEvent.h"
 #include "engine/core/Logger.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -15,8 +16,8 @@ public:
     // How many pixels a pressed pointer moves before it drags.
     static constexpr float DragThreshold = 10;
 
-    // The topmost ray target at a screen point, or null.
-    static Graphic* Raycast(Vector2 screenPoint);
+    // The topmost ray target at a screen point, or null. With a layer, only targets of that layer count.
+    static Graphic* Raycast(Vector2 screenPoint, std::optional<int> layer = {});
 
     // Calls the object's enabled handlers: `Send(object, &IDragHandler::OnDrag, event)`. Null is ignored.
     template <class Handler>
