@@ -8,15 +8,16 @@
 
 #include <unistd.h>
 
-// A run of the engine with the packaged content, an empty scene and a persistent folder of its own.
+// A run of the engine with the packaged content, a start scene or none, and a persistent folder of its own.
 class BenchRun {
 public:
     static constexpr double FrameSeconds = 1.0 / 30;
 
-    explicit BenchRun(Engine::Display display = Engine::Display::None)
+    explicit BenchRun(Engine::Display display = Engine::Display::None, std::string startScene = {})
         : m_Folder(std::filesystem::temp_directory_path() / ("ironstride-bench-" + std::to_string(getpid())))
     {
-        m_Runtime.emplace(Engine::RunSettings{.display = display, .persistentPath = m_Folder, .seed = 1});
+        m_Runtime.emplace(Engine::RunSettings{
+            .display = display, .startScene = std::move(startScene), .persistentPath = m_Folder, .seed = 1});
     }
 
     ~BenchRun()
