@@ -131,21 +131,25 @@ void Surface::Upload(int x, int y, int width, int height, const void* pixels)
     glBindTexture(GL_TEXTURE_2D, m_Texture);
     const GLenum layout = m_Format == Format::Rgba ? GL_RGBA : GL_RED;
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels);
+    m_HasMipmaps = false;
 }
 
 void Surface::BuildMipmaps()
 {
     glBindTexture(GL_TEXTURE_2D, m_Texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D);
+    m_HasMipmaps = true;
 }
 
-void Surface::Bind(bool repeats)
+void Surface::Bind(bool repeats, bool usesMipmaps)
 {
     glBindTexture(GL_TEXTURE_2D, m_Texture);
     if (std::exchange(m_Repeats, repeats) != repeats)
         SetWrap(repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    usesMipmaps &= m_HasMipmaps;
+    if (std::exchange(m_UsesMipmaps, usesMipmaps) != usesMipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void Surface::BindAsTarget()

@@ -53,11 +53,11 @@ public:
     Surface& operator=(const Surface&) = delete;
 
     void Upload(int x, int y, int width, int height, const void* pixels);
-    // Makes smaller copies, so that the picture does not sparkle when it is drawn small.
+    // Makes smaller copies, so that the picture does not sparkle when it is drawn small. An upload ends their use.
     void BuildMipmaps();
 
     // To the selected unit, as also happens when it is made or changed.
-    void Bind(bool repeats);
+    void Bind(bool repeats, bool usesMipmaps);
     void BindAsTarget();
     std::vector<Color32> ReadPixels();
 
@@ -69,6 +69,8 @@ private:
     unsigned m_Texture = 0;
     unsigned m_Framebuffer = 0;
     bool m_Repeats = false;
+    bool m_HasMipmaps = false;
+    bool m_UsesMipmaps = false;
 };
 
 class Program {

@@ -51,9 +51,6 @@ void Texture::SetPixels(std::span<const Color32> pixels)
 {
     if (pixels.size() != static_cast<std::size_t>(m_Width) * m_Height)
         throw std::invalid_argument("the pixels do not fit the texture");
-    // A file's smaller copies would go on showing it.
-    if (std::exchange(m_HasMipmaps, false))
-        m_Surface.reset();
     m_File = std::string();
     m_PendingPixels.assign(pixels.begin(), pixels.end());
 }
@@ -82,10 +79,8 @@ Gpu::Surface& Texture::GetSurface() const
         Premultiply(pixels);
         m_Surface->Upload(0, 0, m_Width, m_Height, pixels.data());
     }
-    if (isFromFile) {
+    if (isFromFile)
         m_Surface->BuildMipmaps();
-        m_HasMipmaps = true;
-    }
     return *m_Surface;
 }
 

@@ -47,7 +47,6 @@ private:
     int m_Width;
     int m_Height;
     bool m_Repeats = false;
-    mutable bool m_HasMipmaps = false;
     mutable std::string m_File;
     mutable std::vector<Color32> m_PendingPixels;
     mutable std::unique_ptr<Gpu::Surface> m_Surface;

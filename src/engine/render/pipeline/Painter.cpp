@@ -14,6 +14,23 @@ constexpr double ShaderClockSeconds = 3600;
 
 RunLocal<Painter> s_Painter;
 
+// Whether any triangle of the batch is drawn small enough for its shader to take the half-size copy.
+bool ShrinksTexture(const DrawList& list, const DrawList::Batch& batch)
+{
+    constexpr float TexelsPerPixel = 2.8f;
+    if (!batch.textures[0])
+        return false;
+    const auto indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Gpu::Vertex &from = list.Vertices()[indices[i]], &to = list.Vertices()[indices[i + 1]];
+        const float pixels =
+            glm::distance(list.GetView().ToScreen(from.position), list.GetView().ToScreen(to.position));
+        if (glm::length((to.uv - from.uv) * batch.textures[0]->Size()) > pixels * TexelsPerPixel)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Painter& Painter::Instance()
@@ -64,17 +81,17 @@ Gpu::Program& Painter::PlainProgram(int textureCount)
     return *program;
 }
 
-void Painter::Bind(const Texture* texture, int unit) const
+void Painter::Bind(const Texture* texture, int unit, bool usesMipmaps) const
 {
     const Texture& bound = texture ? *texture : m_White;
     Gpu::SelectUnit(unit);
-    bound.GetSurface().Bind(bound.Repeats());
+    bound.GetSurface().Bind(bound.Repeats(), usesMipmaps);
 }
 
-Gpu::Program& Painter::Prepare(const DrawList::Batch& batch, int pass)
+Gpu::Program& Painter::Prepare(const DrawList::Batch& batch, int pass, bool usesMipmaps)
 {
     for (int unit = 0; unit < batch.textureCount; ++unit)
-        Bind(batch.textures[unit], unit);
+        Bind(batch.textures[unit], unit, usesMipmaps);
 
     const Material* material = batch.material;
     Gpu::Program* custom = material && material->GetShader() ? material->GetShader()->GetProgram(pass) : nullptr;
@@ -92,7 +109,7 @@ Gpu::Program& Painter::Prepare(const DrawList::Batch& batch, int pass)
         } else if (const auto* vector = std::get_if<Vector4>(&value)) {
             program.Set(name, *vector);
         } else {
-            Bind(std::get<std::shared_ptr<Texture>>(value).get(), unit);
+            Bind(std::get<std::shared_ptr<Texture>>(value).get(), unit, true);
             program.Set(name, unit++);
         }
     }
@@ -107,7 +124,9 @@ void Painter::Paint(const DrawList& list, int pass, bool blends)
     Gpu::SetBlending(blends);
     Gpu::UploadMesh(list.Vertices(), list.Indices());
     for (const DrawList::Batch& batch : list.Batches()) {
-        Prepare(batch, pass).Set("Projection", list.GetView().projection);
+        // Working out the level for every pixel slows a software driver by a quarter.
+        const bool usesMipmaps = !Gpu::GetInfo().isSoftware || ShrinksTexture(list, batch);
+        Prepare(batch, pass, usesMipmaps).Set("Projection", list.GetView().projection);
         Gpu::SetScissor(batch.clip ? std::optional(OnTarget(*batch.clip)) : std::nullopt);
         Gpu::DrawTriangles(batch.firstIndex, batch.indexCount);
         ++m_Statistics.drawCalls;

@@ -35,8 +35,8 @@ private:
     };
 
     Gpu::Program& PlainProgram(int textureCount);
-    Gpu::Program& Prepare(const DrawList::Batch& batch, int pass);
-    void Bind(const Texture* texture, int unit) const;
+    Gpu::Program& Prepare(const DrawList::Batch& batch, int pass, bool usesMipmaps);
+    void Bind(const Texture* texture, int unit, bool usesMipmaps) const;
     Rect OnTarget(const Rect& screenArea) const;
 
     Texture m_White{1, 1};
