@@ -15,6 +15,8 @@ namespace {
 constexpr int PoolMaxSize = 10;
 constexpr Vector2 TextSize{600, 50};
 constexpr Vector2 PromptBoxSize{260, 50};
+// The box ends at the edge of the screen, which would cut the outline of the last letter.
+constexpr float PromptTextInset = 10;
 
 template <class Kind>
 Engine::RunLocal<std::shared_ptr<SceneObjectPool>> s_Pool;
@@ -105,6 +107,7 @@ Engine::SceneObject* PromptText::BuildTemplate()
     Engine::Text* text = AddLine(*line);
     text->GetRectTransform()->SetAnchor(RightEdge);
     text->GetRectTransform()->SetPivot(RightEdge);
+    text->GetRectTransform()->SetAnchoredPosition({-PromptTextInset, 0});
     label->AddComponent<HintText>()->Init(text);
     return label;
 }
