@@ -171,7 +171,8 @@ bool GameManager::ReliveMainPlayer()
     if (!m_CurrentBattle || player->IsLive())
         return false;
 
-    if (ClientChallenge* dungeon = m_CurrentBattle->GetDungeon()) {
+    // Its pets may have won the challenge over its wreck; that can no longer be lost.
+    if (ClientChallenge* dungeon = m_CurrentBattle->GetDungeon(); dungeon && !dungeon->IsCompleted()) {
         const int relives = dungeon->ReliveRemainCount();
         Framework::Log::ShowError("dungeon.ReliveRemainCount={0}", relives);
         if (relives <= 0) {

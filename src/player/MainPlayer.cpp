@@ -116,6 +116,8 @@ void MainPlayer::Relive()
     Player::Relive();
     PlayAction(RoleAction::Idle);
     ShowWorldInMourning(false);
+    // A new battle revives the machine without the death screen, which would go on counting down.
+    SheetDead::CloseSheet();
     ReliveAllPets();
 }
 

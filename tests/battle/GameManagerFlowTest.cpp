@@ -100,10 +100,24 @@ TEST_F(GameFlow, DeathInADungeonUsesUpTheRelivesAndThenLosesIt)
     EXPECT_EQ(Machine().StageId(), LoseStage);
     EXPECT_EQ(Machine().CurHp(), MachineHp);
     EXPECT_TRUE(Machine().IsShowModel());
+    EXPECT_FALSE(SheetDead::GetSheet());
     EXPECT_EQ(TakeErrors("dungeon.ReliveRemainCount="), 2);
 
     EnterDungeon();
     EXPECT_EQ(Challenge().ReliveRemainCount(), 1);
+}
+
+TEST_F(GameFlow, ChallengeWonWhileTheMachineIsDownCannotBeLost)
+{
+    StartAt(1);
+    EnterDungeon();
+    RunFor(1);
+    Challenge().SetReliveRemainCount(0);
+    Kill(Machine());
+    ClearStages(10, 2);
+    ASSERT_TRUE(Challenge().IsCompleted());
+    EXPECT_TRUE(Game().ReliveMainPlayer());
+    EXPECT_EQ(Field(), BattleField::Dungeon);
 }
 
 TEST_F(GameFlow, StartResumesWhatWasSavedOrTheNearestStageThatExists)

@@ -15,10 +15,12 @@ namespace Client {
 namespace {
 
 // In the battle plane; touching edges count.
-bool Overlap(const Engine::Bounds& a, const Engine::Bounds& b)
+void TryNpcCollision(RoleList& touched, const Engine::Bounds& bulletBox, const std::shared_ptr<Role>& npc)
 {
-    const Vector3 gap = glm::abs(a.center - b.center) - (a.size + b.size) * 0.5f;
-    return gap.x <= 0 && gap.y <= 0;
+    const Engine::Bounds box = npc->GetRoleModel()->GetBounds();
+    const Vector3 gap = glm::abs(box.center - bulletBox.center) - (box.size + bulletBox.size) * 0.5f;
+    if (gap.x <= 0 && gap.y <= 0)
+        touched.push_back(npc);
 }
 
 } // namespace
@@ -76,9 +78,8 @@ RoleList Bullet::TestCollision(const RoleList* ignoreNpcs) const
     const Engine::Bounds box = m_BoxCollider ? m_BoxCollider->GetBounds() : Engine::Bounds{Pos(), Vector3(0)};
     RoleList touched;
     for (const auto& npc : Enemies())
-        if (npc->IsValid() && Overlap(box, npc->GetRoleModel()->GetBounds()))
-            if (!ignoreNpcs || std::ranges::find(*ignoreNpcs, npc) == ignoreNpcs->end())
-                touched.push_back(npc);
+        if (npc->IsValid() && (!ignoreNpcs || std::ranges::find(*ignoreNpcs, npc) == ignoreNpcs->end()))
+            TryNpcCollision(touched, box, npc);
     return touched;
 }
 

@@ -19,7 +19,11 @@ void BulletLock::OnFixedUpdate()
 {
     if (IsDestroy() || CheckStatus(BULLET_STATUS::Stop))
         return;
-    const auto target = m_Target.lock();
+    MoveTo(m_Target.lock());
+}
+
+void BulletLock::MoveTo(const std::shared_ptr<Role>& target)
+{
     const bool hasTarget = target && target->IsValid();
     // One that loses its target in flight goes straight on.
     if (m_MaxDistance <= 0 || (!hasTarget && CheckStatus(BULLET_STATUS::Start))) {

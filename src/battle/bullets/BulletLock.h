@@ -16,6 +16,7 @@ protected:
     void OnFixedUpdate() override;
 
 private:
+    void MoveTo(const std::shared_ptr<Role>& target);
     void TurnTo(Vector3 direction);
     void Arrive(const RoleList& hit);
 

@@ -42,9 +42,9 @@ Skill::Skill(ClientWeapon* weapon, SkillType skillType, int skillId)
 std::shared_ptr<Skill> Skill::Hold()
 {
     // The weapon alone would not do: it may give up the skill.
-    return {std::make_shared<std::pair<std::shared_ptr<ClientWeapon>, std::shared_ptr<Skill>>>(Share(m_Weapon),
-                                                                                               shared_from_this()),
-            this};
+    auto both = std::make_shared<std::pair<std::shared_ptr<ClientWeapon>, std::shared_ptr<Skill>>>(Share(m_Weapon),
+                                                                                                   shared_from_this());
+    return {std::move(both), this};
 }
 
 int Skill::Id() const
