@@ -60,12 +60,7 @@ bool MainPlayer::Start()
 void MainPlayer::SavePeriodically()
 {
     m_OnlineTimeLength = Engine::SaturatingAdd(m_OnlineTimeLength, SaveSeconds);
-    try {
-        SaveData();
-    } catch (const std::exception& error) {
-        // An exception would end the task, and one full disk would then stop all saving for the rest of the run.
-        Log::ShowException(error);
-    }
+    SaveData();
 }
 
 void MainPlayer::SaveData()

@@ -1,0 +1,292 @@
+#include "PlayerTest.h"
+
+#include "battle/Battle.h"
+#include "battle/roles/Pet.h"
+#include "engine/core/Format.h"
+#include "engine/services/Preferences.h"
+#include "framework/tables/battle/ChallengeReference.h"
+#include "framework/tables/battle/ModelReference.h"
+#include "framework/tables/items/ChipReference.h"
+#include "framework/tables/items/EquipReference.h"
+#include "framework/tables/items/UpgradeReference.h"
+#include "framework/tables/rules/MiscReference.h"
+#include "framework/tables/rules/MissionReference.h"
+#include "player/progress/ClientChallenge.h"
+#include "player/progress/ClientMission.h"
+#include "player/progress/LevelData.h"
+#include "ui/screens/dialogs/SheetOffline.h"
+#include "world/models/RoleModel.h"
+
+using namespace Client;
+using namespace std::chrono_literals;
+namespace Preferences = Engine::Preferences;
+
+namespace {
+
+std::string Key(int number)
+{
+    return "Version1G1D" + std::to_string(number);
+}
+
+class RecordTest : public PlayerTest {
+protected:
+    // Every stored value after the offline data, which each start brings up to date, whatever its type.
+    static std::vector<std::string> StoredRecord()
+    {
+        std::vector<std::string> values;
+        for (int n = 4; Preferences::HasKey(Key(n)); ++n)
+            values.push_back(Engine::Format("{0} {1} {2}", Preferences::GetInt(Key(n)), Preferences::GetFloat(Key(n)),
+                                            Preferences::GetString(Key(n))));
+        return values;
+    }
+
+    static int CountWorn(EquipType type)
+    {
+        return static_cast<int>(std::ranges::count_if(
+            Me().EquipBag(), [&](const auto& equip) { return equip->GetEquipType() == type && equip->IsWear(); }));
+    }
+
+    void MakeRich()
+    {
+        Me().SetChipMaxHole(4);
+        for (const HolePart part : {HolePart::Part1, HolePart::Part3})
+            Me().SetupHoleChip(part, GiveChip({{PropertyKind::ArmorPercent, 0.1f}, {PropertyKind::Stability, 3}}));
+        while (Me().BagAddChip(ClientChip::DropChip(650))) {
+        }
+        Me().WearEquip(Give(Shipped::Bulwark, 7));
+        Me().WearEquip(Give(Shipped::Spark));
+        Me().WearEquip(Give(Shipped::Hound));
+        for (const int id : {4, 8, 12, 16, Shipped::Bulwark, Shipped::Spark})
+            while (Give(id, 1)) {
+            }
+        Me().AddArmorLevel(1);
+        Me().AddAttackLevel(2);
+        Me().AddMoney(4321);
+        Me().SetLotteryFreeCount(2);
+        Me().SetBulletCurValue(WeaponKind::H_WEAPON, 777);
+        Me().AcceptMission(16);
+        Me().ExecuteMission(MissionKind::KillMonster, 2);
+        Me().GetUnlockFunction().Execute(UnlockMode::FinishStage, 5);
+        Me().GetGuide().FinishGuide(GuideType::UsePet);
+        Me().SetMaxStageId(30);
+        ClientChallenge* challenge = Me().GetCurrentChallenge();
+        GameManager::Instance().CreateBattle(BattleField::Dungeon, challenge->ChallengeRef()->GetLeaveStageId(),
+                                             challenge);
+        RunFor(1.5);
+    }
+
+    // The hours offered by a launch at that time.
+    int HoursDueAt(Engine::DateTime date)
+    {
+        Me().SaveData();
+        m_Settings.startDate = date;
+        Launch();
+        const int hours = Me().GetOfflineData().CurrentHours();
+        EXPECT_EQ(SheetOffline::GetSheet() != nullptr, hours > 0);
+        return hours;
+    }
+};
+
+TEST_F(RecordTest, ANewGameGetsItsStartingState)
+{
+    Play();
+    EXPECT_EQ(Me().StageId(), 1);
+    EXPECT_EQ(Me().MaxStageId(), 0);
+    EXPECT_EQ(Me().Money(), MiscReference::InitMoney());
+    EXPECT_EQ(Me().CurHp(), Me().BasicHp());
+    EXPECT_EQ(Me().MaxHp(), Me().BasicHp());
+    EXPECT_EQ(Me().LevelAttack().Level(), 1);
+    EXPECT_EQ(Me().GetChipMaxHole(), 0);
+    EXPECT_EQ(Me().GetMaxFightPetCount(), 3);
+    EXPECT_EQ(Me().GetWeapon()->Id(), Shipped::RivetGun);
+    for (int index = 0; index < 4; ++index) {
+        const auto kind = static_cast<WeaponKind>(index + 1);
+        EXPECT_EQ(Me().GetBulletData(index)->GetWeaponKind(), kind);
+        EXPECT_EQ(Me().GetBulletData(index)->CurValue(), 200);
+        EXPECT_TRUE(Me().BagFindReadyWeapon(kind));
+    }
+    EXPECT_EQ(Me().GetChallenge(6)->Id(), 7);
+    EXPECT_FALSE(Me().GetUnlockFunction().CheckUnlock(UnlockFuncKind::PetButton));
+    EXPECT_FALSE(SheetOffline::GetSheet());
+}
+
+TEST_F(RecordTest, ItIsSavedEveryThreeSecondsUnderFixedKeys)
+{
+    m_Settings.startDate = Engine::DateTime{.year = 2031, .month = 2, .day = 3, .hour = 4, .minute = 5, .second = 6};
+    Play();
+    Me().SetLotteryFreeCount(2);
+    Me().SetStageId(9);
+    Me().SetMaxStageId(8);
+    Me().SetMoney(1234);
+    Me().SetChallengeId(5);
+    EXPECT_FALSE(Preferences::HasKey(Key(1)));
+    ASSERT_TRUE(RunUntil([] { return Preferences::HasKey(Key(1)); }, 3));
+
+    EXPECT_EQ(Preferences::GetString(Key(1)), "2031-02-03 04:05:09");
+    EXPECT_EQ(Preferences::GetString(Key(6)), "morvane");
+    // Hours granted, seconds played, free spins, stage, highest stage, gold, field, challenge, chips, challenges.
+    const std::pair<int, int> numbers[] = {{2, 0},    {4, 3},  {5, 2},  {7, 9},  {8, 8},
+                                           {9, 1234}, {10, 0}, {11, 5}, {12, 0}, {13, 7}};
+    for (const auto& [key, value] : numbers)
+        EXPECT_EQ(Preferences::GetInt(Key(key), -1), value) << key;
+}
+
+TEST_F(RecordTest, ARichGameComesBackTheSame)
+{
+    Play();
+    MakeRich();
+    Me().SetHp(321, 0);
+    const int maxHp = Me().MaxHp();
+    const int petMaxHp = Me().GetFightPet(1)->GetMaxHp();
+    Me().SaveData();
+    const auto saved = StoredRecord();
+
+    for (int restart = 0; restart < 3; ++restart) {
+        Play();
+        Me().SaveData();
+        ASSERT_EQ(StoredRecord(), saved);
+    }
+    EXPECT_EQ(Me().CurHp(), 321);
+    EXPECT_EQ(Me().MaxHp(), maxHp);
+    EXPECT_EQ(Me().EquipBag().size(), 60u);
+    EXPECT_EQ(Me().BagGetChipCount(), 20);
+    EXPECT_EQ(Me().GetPropertyTotalValue(PropertyKind::ArmorPercent), 0.2f);
+    EXPECT_EQ(Me().GetFightPet(1)->GetPet()->MaxHp(), petMaxHp);
+    EXPECT_EQ(Me().GetRoleModel()->ModelRef()->Id, Me().GetCurrentBody()->AppearanceId());
+    EXPECT_EQ(Me().FindMission(16)->CurValue(), 2);
+    EXPECT_EQ(Me().FindBulletData(WeaponKind::H_WEAPON)->CurValue(), 777);
+    EXPECT_EQ(Me().LevelAttack().Level(), 3);
+    EXPECT_TRUE(Me().GetUnlockFunction().CheckUnlock(UnlockFuncKind::SBullet));
+    EXPECT_TRUE(Me().GetGuide().IsFinish(GuideType::UsePet));
+    EXPECT_EQ(GameManager::Instance().CurrentBattle()->GetDungeon(), Me().FindChallenge(1));
+}
+
+TEST_F(RecordTest, RestartsNeitherStackAWeaponsArmorNorLeaveTwoWeaponsWorn)
+{
+    Play();
+    ClientEquip* armored = Give(Shipped::TwinRepeater);
+    armored->AddProperty(PropertyKind::ArmorPercent, 1);
+    Me().WearEquip(armored);
+    const int maxHp = Me().MaxHp();
+    ASSERT_EQ(maxHp, 2 * Me().BasicHp());
+
+    for (const WeaponKind kindAtSave : {WeaponKind::N_WEAPON, WeaponKind::S_WEAPON, WeaponKind::N_WEAPON}) {
+        Me().SelectWeaponKind(kindAtSave);
+        SaveAndPlayAgain();
+        EXPECT_EQ(Me().MaxHp(), maxHp);
+        EXPECT_EQ(CountWorn(EquipType::Weapon), 1);
+        EXPECT_EQ(Me().GetWeapon()->Id(), Shipped::TwinRepeater);
+        EXPECT_EQ(Me().GetRoleModel()->GetDisplayEquipSlotIndex(), Me().GetWeapon()->AppearanceId() - 1);
+    }
+}
+
+TEST_F(RecordTest, WhoeverIsSavedDeadComesBackWithTheSameMaximum)
+{
+    Play();
+    Me().WearEquip(Give(Shipped::Bulwark));
+    Me().WearEquip(Give(Shipped::Spark));
+    Me().AddArmorLevel(1);
+    RunFor(1);
+    const int maxHp = Me().MaxHp();
+    const int petMaxHp = Me().GetFightPet(0)->GetMaxHp();
+    Me().GetFightPet(0)->GetPet()->SettleDamage(petMaxHp, nullptr);
+    Kill();
+
+    SaveAndPlayAgain();
+    EXPECT_EQ(Me().CurHp(), maxHp);
+    EXPECT_EQ(Me().GetFightPet(0)->GetPet()->CurHp(), petMaxHp);
+}
+
+TEST_F(RecordTest, EntriesWhoseRowsAreGoneAreDroppedAndTheRestStaysAligned)
+{
+    // The first session has rows that the second lacks.
+    const auto copyRow = []<class Row>(const Row* row, int id) {
+        Row copy = *row;
+        copy.Id = id;
+        Row::AddReference(std::move(copy));
+    };
+    ReplaceTable("task.txt", "9999 0 5 0 0 0 0 0 0 0 0 Gone 1 \n 2 0 5 0 0 0 0 0 0 0 0 Kept 1");
+    ReplaceTable("openfunction.txt", "9999 1 1 0 1 \n 2 1 5 0 0");
+    Play();
+    copyRow(EquipReference::GetReference(Shipped::TwinRepeater), 9999);
+    copyRow(ChipReference::GetReference(Shipped::BlueChip), 9999);
+    copyRow(UpgradeReference::GetReference(2), 9999);
+    Me().WearEquip(Give(9999));
+    Give(Shipped::Spark);
+    Me().BagAddChip(ClientChip::CreateChip(9999));
+    Me().SetupHoleChip(HolePart::Part1, Me().ChipBag()[0].get());
+    Me().SetupHoleChip(HolePart::Part2, GiveChip());
+    Me().BagAddChip(ClientChip::CreateChip(9999));
+    GiveChip();
+    Me().SetAttackLevel(9999);
+    Me().GetUnlockFunction().Execute(UnlockMode::FinishStage, 1);
+    Me().SetHp(123, 0);
+
+    ReplaceTable("task.txt", "2 0 5 0 0 0 0 0 0 0 0 Kept 1");
+    ReplaceTable("openfunction.txt", "2 1 5 0 0");
+    ReplaceTable("reward.txt", "2 Hive 101 boss_hornet Queen 0 1 31|100 96 2 104 MapHive boss_hornet 0 0 Woods");
+    SaveAndPlayAgain();
+
+    for (const char* table : {"equip_temp", "plugin", "task", "openfunction", "reward", "level_up"})
+        EXPECT_TRUE(WasLogged(table)) << table;
+    EXPECT_EQ(Me().EquipBag().size(), 5u);
+    EXPECT_EQ(Me().GetWeapon()->Id(), Shipped::RivetGun);
+    EXPECT_EQ(Me().BagGetChipCount(), 1);
+    EXPECT_FALSE(Me().GetHoleChip(HolePart::Part1));
+    EXPECT_TRUE(Me().GetHoleChip(HolePart::Part2));
+    EXPECT_EQ(Me().MissionList().size(), 1u);
+    EXPECT_EQ(Me().GetChallenge(0)->Id(), 2);
+    EXPECT_EQ(Me().GetChallenge(0)->Index(), 0);
+    EXPECT_FALSE(Me().GetUnlockFunction().CheckUnlock(UnlockFuncKind::PetButton));
+    EXPECT_EQ(Me().LevelAttack().Level(), UpgradeReference::MaxId());
+    EXPECT_EQ(Me().CurHp(), 123);
+}
+
+TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
+{
+    Play();
+    Me().SaveData();
+    constexpr int BattleFieldKey = 10;
+    constexpr int ChipCountKey = 12;
+    for (const auto& [key, value] : {std::pair(BattleFieldKey, 9), {ChipCountKey, -1}, {ChipCountKey, 1 << 30}}) {
+        Preferences::SetInt(Key(key), value);
+        const auto damaged = StoredRecord();
+
+        EXPECT_FALSE(TryLaunch());
+        EXPECT_THAT(Engine::Application::Failure(), testing::HasSubstr("The saved game cannot be read"));
+        TakeErrors("The saved game");
+        RunFor(4);
+        Me().SaveData();
+        EXPECT_EQ(StoredRecord(), damaged);
+        Preferences::SetInt(Key(key), 0);
+    }
+}
+
+TEST_F(RecordTest, OfflineHoursComeFromOneAllowanceForEachRow)
+{
+    ReplaceTable("offline_rewards.txt", "1 0|9 1 2 8 \n 2 10|99 1 2 30");
+    ReplaceTable("box.txt", "1 Plain 3,0,0,1 1 | 1 \n 2 Double 3,0,0,1 1 | 2");
+    Launch();
+    const auto in = [](auto span) { return Engine::DateTime::Now() + span; };
+
+    EXPECT_EQ(HoursDueAt(in(2h + 59min)), 2);
+    EXPECT_EQ(HoursDueAt(in(30min)), 0) << "minutes are not carried over";
+    EXPECT_EQ(HoursDueAt(in(-48h)), 0) << "a clock set back";
+    EXPECT_EQ(HoursDueAt(in(4h + 1min)), 4) << "counted from the clock as it is now";
+    EXPECT_EQ(HoursDueAt(in(5h)), 2) << "the rest of the allowance";
+    EXPECT_EQ(HoursDueAt(in(5h)), 0);
+
+    Me().SetMaxStageId(10);
+    EXPECT_EQ(HoursDueAt(in(20h + 1min)), 20);
+    Me().SetMoney(0);
+    Me().ObtainOfflineReward(true);
+    EXPECT_EQ(Me().Money(), 12 * 2);
+
+    Me().SaveData();
+    Preferences::SetString(Key(1), "3/2/2001 4:05:06 PM");
+    m_Settings.startDate = in(5h);
+    Launch();
+    EXPECT_EQ(Me().GetOfflineData().CurrentHours(), 0) << "an unreadable time counts as now";
+}
+
+} // namespace
