@@ -1,6 +1,5 @@
 #include "support/ScreenTest.h"
 
-#include "battle/GameManager.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "player/MainPlayer.h"
@@ -27,10 +26,11 @@ T& ComponentAt(const Engine::Transform* element, const std::string& path)
 
 void ScreenTest::LaunchAtPeace()
 {
+    // The monsters wait for the end of the dialogue.
+    ReplaceTable("world_view.txt", "1 Hale 1 commander 0 Wait. 0 1000000");
     Launch();
     ASSERT_TRUE(RunUntil([] { return Machine().IsValid(); }));
-    GameManager::Instance().CloseBattle();
-    ASSERT_TRUE(RunUntil([] { return !IsShown("mainsheet/Dialog"); }));
+    Element("mainsheet/Dialog")->GetSceneObject()->SetActive(false);
 }
 
 void ScreenTest::SkipTutorial()

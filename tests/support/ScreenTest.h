@@ -12,7 +12,7 @@ class MainPlayer;
 // The running game, seen and touched through its screens. Paths start below the canvas: "mainsheet/setting/quit".
 class ScreenTest : public GameTest {
 protected:
-    // Launches a game in which nothing happens by itself: the fight is over before it begins.
+    // Launches a game in which no monster comes at the first stage.
     void LaunchAtPeace();
     static void SkipTutorial();
     static void UnlockEverything();
