@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "framework/SoundManager.h"
+#include "framework/tables/battle/RoleReference.h"
 #include "framework/tables/rules/HammerReference.h"
 #include "framework/tables/rules/MiscReference.h"
 #include "player/MainPlayer.h"
