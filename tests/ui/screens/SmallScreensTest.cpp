@@ -87,10 +87,27 @@ TEST_F(SmallScreens, OfflineSuppliesOutlastAVideoThatCannotBeShown)
     EXPECT_FALSE(IsShown("sheetoffline"));
 }
 
+TEST_F(SmallScreens, TheChallengeTutorialWaitsForTheOfflineScreen)
+{
+    LaunchAtPeace();
+    Machine().SetMaxStageId(ChallengeReference::GetReference(1)->GetClampEndStageId());
+    SheetOffline::OpenSheet();
+    GameManager::Instance().ToggleStage(1);
+    Click("sheetoffline/Panel/close");
+
+    GameManager::Instance().ToggleStage(1);
+    EXPECT_TRUE(IsShown("SheetGuide"));
+}
+
 TEST_F(SmallScreens, TheWinScreenActsOnceHoweverItCloses)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"its button", [this] { Click("sheetdungeonhint/Panel/close"); }},
+        {"a touch on the battle",
+         [this] {
+             SheetDungeonHint::GetSheet()->GetComponent<Engine::Image>()->SetRaycastTarget(false);
+             m_Hand.Click(Vector2(100, 350));
+         }},
         {"another screen", [] { SheetOffline::OpenSheet(); }},
         {"a tutorial step", [] { Machine().GetGuide().AddGuide(GuideType::UseChallenge); }},
         {"death", Die}};
@@ -117,7 +134,8 @@ TEST_F(SmallScreens, AWonChallengeLeadsBackToTheFieldEvenWhenItsScreenIsPushedAs
     GameManager& game = GameManager::Instance();
     game.CreateBattle(BattleField::Dungeon, row.GetLeaveStageId(), Machine().FindChallenge(row.Id));
     ASSERT_TRUE(RunUntil([&] {
-        game.ForeachRoleList(RoleCamp::MonsterCamp, [](Role& monster) { monster.SettleDamage(monster.MaxHp(), &Machine()); });
+        game.ForeachRoleList(RoleCamp::MonsterCamp,
+                             [](Role& monster) { monster.SettleDamage(monster.MaxHp(), &Machine()); });
         return IsShown("sheetdungeonhint");
     }));
 

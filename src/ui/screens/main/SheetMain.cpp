@@ -44,9 +44,12 @@ SheetMain* SheetMain::OpenSheet()
 }
 
 SheetMain::SheetMain(Engine::Transform* window)
-    : SheetControl(window, SheetLevel::One, SheetType::Main), m_DialogBox(Create<GuiDialogBox>("Dialog")),
-      m_Work(Create<GuiMainWork>("work")), m_Upgrade(Create<GuiUpgradePanel>("upgrade")),
-      m_MissionGroup(Create<GuiMissionGroup>("mission")), m_TurntableBtn(Create<GuiLockButton>("TurntableButton")),
+    : SheetControl(window, SheetLevel::One, SheetType::Main),
+      m_DialogBox(Create<GuiDialogBox>("Dialog")),
+      m_Work(Create<GuiMainWork>("work")),
+      m_Upgrade(Create<GuiUpgradePanel>("upgrade")),
+      m_MissionGroup(Create<GuiMissionGroup>("mission")),
+      m_TurntableBtn(Create<GuiLockButton>("TurntableButton")),
       m_Hammer(Create<GuiHammer>("hammer_crit"))
 {
     MainPlayer& player = *MainPlayer::Instance();
@@ -161,7 +164,8 @@ void SheetMain::ShowChallenge()
 
     if (m_ChallengeEffect) {
         m_ChallengeEffect->SetVisible(progress >= 1);
-        if (progress >= 1)
+        // The step would close the offline screen and forfeit its supplies; the next stage asks again.
+        if (progress >= 1 && !SheetManager::FindSheet(SheetType::Offline))
             player.GetGuide().AddGuide(GuideType::UseChallenge);
     }
 }
