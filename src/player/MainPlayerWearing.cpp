@@ -56,7 +56,7 @@ void MainPlayer::DisplayBody(int appearanceId)
 {
     Player::DisplayBody(appearanceId);
     if (GameCamera* camera = Global::GetCamera2D(); camera && GetRoleModel())
-        camera->SetFollower(GetRoleModel()->GetTransform(), true);
+        camera->SetFollower(GetRoleModel()->GetTransform(), false);
 }
 
 void MainPlayer::OnCreateModel(RoleModel*)
