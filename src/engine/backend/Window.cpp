@@ -8,6 +8,8 @@
 #include "engine/render/Picture.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace Engine {
 
@@ -104,6 +106,19 @@ void CreateWindow(WindowState& state, const std::string& title)
     Gpu::Start();
 }
 
+// The graphics driver does not free its globals, so unloading it with the context would leak them in every run.
+void KeepLibrariesLoaded()
+{
+    std::vector<std::string> paths;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &paths);
+    for (const std::string& path : paths)
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 void MeasureWindow(WindowState& state)
 {
     glm::ivec2 pixels, points;
@@ -138,6 +153,7 @@ void Window::Open(const RunSettings& settings)
     state.isReal = settings.display == Display::Window;
     StartVideo(state);
     CreateWindow(state, settings.title);
+    KeepLibrariesLoaded();
     if (state.isReal) {
         SDL_SetWindowMinimumSize(state.window, SmallestWindow.x, SmallestWindow.y);
         SDL_GL_SetSwapInterval(1);

@@ -11,6 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr float ShortestDuration = 0.01f;
+constexpr double Instant = 1e-6;
 // An emitter that moves further in one frame was put there, and leaves no trail on the way.
 constexpr float LongestTrailStep = 12;
 
@@ -81,7 +82,6 @@ void ParticleSystem::Play(bool withChildren)
         for (ParticleSystem* system : GetSceneObject()->GetComponentsInChildren<ParticleSystem>())
             system->Play(false);
     } else if (!std::exchange(m_IsEmitting, true)) {
-        m_StartedAt = m_Clock + m_Settings.delay;
         m_Owed = 0;
         m_LastPosition.reset();
     }
@@ -123,12 +123,13 @@ void ParticleSystem::Advance(float seconds)
     if (glm::length(moved) > LongestTrailStep)
         moved = {};
 
-    double from = before - m_StartedAt;
-    if (isFirstStep && m_Settings.prewarm && m_Settings.loop) {
-        m_StartedAt = before - std::max(m_Settings.life.min, m_Settings.life.max);
-        from = 0;
+    if (isFirstStep) {
+        // Time starts with the first frame that is seen, or a flash would be half over by then.
+        const bool isWarm = m_Settings.prewarm && m_Settings.loop;
+        const float headStart = isWarm ? std::max(m_Settings.life.min, m_Settings.life.max) : -m_Settings.delay;
+        m_StartedAt = m_Clock - Instant - headStart;
     }
-    EmitOver(from, m_Clock - m_StartedAt, moved);
+    EmitOver(isFirstStep ? -Instant : before - m_StartedAt, m_Clock - m_StartedAt, moved);
 }
 
 // Times count from the start of emitting, and `to` is now. Particles are born along the way, in time and in space,
@@ -141,7 +142,7 @@ void ParticleSystem::EmitOver(double from, double to, Vector2 moved)
     };
     const double start = std::max(from, 0.0), end = m_Settings.loop ? to : std::min(to, duration);
     m_IsEmitting = m_Settings.loop || to <= duration;
-    if (end < start)
+    if (end <= start)
         return;
 
     for (const auto& [offset, count] : m_Settings.burst.items) {

@@ -52,6 +52,17 @@ TEST_F(Drawing, ShowsATrimmedSpriteOfAPageUprightAtItsPivot)
     EXPECT_FLOAT_EQ(renderer->GetBounds().Max().y, 0.8f);
 }
 
+TEST_F(Drawing, FineStripesAverageOutWhenDrawnSmall)
+{
+    Picture stripes = Picture::Filled(64, 64, Black);
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 4)
+        stripes.pixels[i] = White;
+    auto* renderer = Add<SpriteRenderer>();
+    renderer->SetSprite(Sprite::FromTexture(Texture::FromBytes(stripes.EncodePng())));
+    renderer->SetSize(Vector2(16 / Sprite::UnitsPerWorldUnit));
+    EXPECT_TRUE(Shows(Graphics::Capture(), 50, 50, {64, 64, 64}));
+}
+
 TEST_F(Drawing, SortsByOrderThenFromFarToNearThenByAge)
 {
     const struct {

@@ -26,6 +26,7 @@ TEST_F(Particles, AreBornByBurstsAndRatesAndDieOfAge)
         bool isEmitting;
     } cases[] = {
         {R"("burst": 5)", 0.5, 5, true},
+        {R"("burst": 5, "life": 0.02)", FrameSeconds, 5, true},
         {R"("burst": 5)", 1.1, 0, false},
         {R"("burst": 5, "delay": 0.6)", 0.5, 0, true},
         {R"("burst": 5, "delay": 0.6)", 1.5, 5, true},
@@ -50,7 +51,7 @@ TEST_F(Particles, FlyFadeAndTurnAsTheirSettingsSay)
     const ParticleSystem* falling = Make(shot + R"("gravity": 4, "align": true, "size": 3, "sizeOverLife": [1, 0],
         "color": "#ff8000", "alphaOverLife": [[0, 0], [0.25, 1], [0.75, 0]], "tiles": [3, 3])");
     const ParticleSystem* braking = Make(shot + R"("drag": 8, "radius": 1, "spin": 90)");
-    RunFor(1);
+    RunFor(FrameSeconds + 1);
 
     const Particle first = falling->GetParticles().at(0);
     EXPECT_LT(glm::distance(first.position, Vector3(4, -2, 0)), 1e-3f);
