@@ -83,6 +83,7 @@ TEST_F(BattleWaves, DialogueHoldsUpTheFightUntilItEndsOrIsDismissed)
     StartWaves(1, 0);
     RunFor(6.8);
     EXPECT_EQ(Machine().Pos().x, 0);
+    EXPECT_EQ(Machine().GetFaceDirection().x, 1);
     EXPECT_NEAR(TimeToNextSpawn(), 0.2, TwoFrames);
 
     KillMonsters();

@@ -24,6 +24,7 @@ namespace {
 
 constexpr float BarAlwaysShown = -1;
 constexpr float BarHidden = 0;
+const Vector3 Onward(1, 0, 0);
 
 ActionType ToActionType(RoleAction action)
 {
@@ -154,6 +155,7 @@ void Role::Refresh(Vector3 pos, std::function<void()> onCompleted)
                 SetHp(m_MaxHp, 0);
         } else {
             SetPos(pos);
+            SetLookAt(pos + Onward);
             if (IsDead())
                 Relive();
             else
@@ -225,6 +227,9 @@ void Role::CreateModel(int modelId, Vector3 pos, const std::string& name)
     m_RoleModel = model;
     model->SetParent(Global::GetRoleGroup(), false);
     model->Init(this, pos, row);
+    // Rigs face left, which is the monsters' way.
+    if (IsPlayerCamp())
+        model->SetFaceDirection(Onward);
     if (m_AIComp) {
         // An AI that was idle already would not start the new model's animation.
         m_AIComp->Toggle(ActionType::Null);
