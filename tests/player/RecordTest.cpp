@@ -105,6 +105,7 @@ TEST_F(RecordTest, ANewGameGetsItsStartingState)
         EXPECT_EQ(Me().GetBulletData(index)->CurValue(), 200);
         EXPECT_TRUE(Me().BagFindReadyWeapon(kind));
     }
+    EXPECT_GT(Me().GetFaceDirection().x, 0);
     EXPECT_EQ(Me().GetChallenge(6)->Id(), 7);
     EXPECT_FALSE(Me().GetUnlockFunction().CheckUnlock(UnlockFuncKind::PetButton));
     EXPECT_FALSE(SheetOffline::GetSheet());
