@@ -2,6 +2,13 @@
 
 #include "battle/Map.h"
 #include "engine/scene/ComponentType.h"
+#include "framework/debug/DebugConsole.h"
+#include "framework/debug/FPS.h"
+#include "framework/startup/Main.h"
+#include "framework/startup/UISheetLoading.h"
+#include "platform/AdsController.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/desktop/AdView.h"
 #include "ui/FontAtlas.h"
 #include "ui/drag/DragEventListener.h"
 #include "ui/drag/DropIcon.h"
@@ -11,10 +18,6 @@
 #include "ui/graphics/EventTriggerListener.h"
 #include "ui/graphics/MeshModifiers.h"
 #include "ui/graphics/TextFonts.h"
-#include "framework/debug/DebugConsole.h"
-#include "framework/debug/FPS.h"
-#include "framework/startup/Main.h"
-#include "framework/startup/UISheetLoading.h"
 #include "ui/graphics/UIDepth.h"
 #include "ui/screens/parts/Labels.h"
 #include "ui/scrolling/SliderControl.h"
@@ -59,4 +62,5 @@ void RegisterGameComponents()
     Register<MyScrollRect, SliderControl, VHScrollRect>();
 
     // Platform
+    Register<AdsController, AdView, MainThreadQueue>();
 }
