@@ -37,6 +37,12 @@ void ControlBehaviour::OnDestroy()
         control->OnDestroy(this);
 }
 
+void ControlBehaviour::OnApplicationQuit()
+{
+    if (const auto control = LockControl())
+        control->OnApplicationQuit();
+}
+
 void ControlBehaviour::OnPointerDown(Engine::PointerEvent& event)
 {
     if (const auto control = LockControl())

@@ -180,6 +180,8 @@ protected:
     virtual void OnUpdate(ControlBehaviour*) {}
     // Not called for a window that was never active.
     virtual void OnDestroy(ControlBehaviour*) {}
+    // The last moment at which the game is whole.
+    virtual void OnApplicationQuit() {}
     // After `SetPos`, `SetVisible` and `SetEnable`, also when nothing changed.
     virtual void OnPosition(Vector3 /*position*/) {}
     virtual void OnShow(bool /*isShown*/) {}

@@ -4,6 +4,7 @@
 #include "framework/texts/GameText.h"
 #include "player/MainPlayer.h"
 #include "player/progress/ClientMission.h"
+#include "ui/screens/prizes/TaskSheet.h"
 
 namespace Client {
 
@@ -12,6 +13,7 @@ GuiMissionGroup::GuiMissionGroup(Engine::Transform* window) : GuiControl(window)
     MainPlayer& player = *MainPlayer::Instance();
     Show(player.GetFirstMission());
 
+    m_GetBtn->FireOnClick([this] { OnClickGetBtn(); });
     Listen(player.onMissionAccepted, [this](ClientMission* mission) { OnMissionAccepted(mission); });
     Listen(player.onMissionProgress, [this](ClientMission* mission) { OnMissionProgress(mission); });
     Listen(player.onMissionCompleted, [this](ClientMission* mission) { OnMissionProgress(mission); });
@@ -44,6 +46,12 @@ void GuiMissionGroup::RefreshCurrentMission()
     m_Tips->SetText(mission.MissionName());
     m_Tips->SetColor(isDone ? Engine::Color::Yellow : Engine::Color::White);
     Global::ShowEffect(m_LightEffect, isDone);
+}
+
+void GuiMissionGroup::OnClickGetBtn()
+{
+    if (m_CurrentMission)
+        TaskSheet::OpenSheet(*m_CurrentMission);
 }
 
 void GuiMissionGroup::OnMissionAccepted(ClientMission* mission)

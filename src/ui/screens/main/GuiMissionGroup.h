@@ -18,6 +18,7 @@ public:
 
 private:
     void Show(ClientMission* mission);
+    void OnClickGetBtn();
     void OnMissionAccepted(ClientMission* mission);
     void OnMissionProgress(const ClientMission* mission);
     void OnMissionRemoved(const ClientMission* mission);

@@ -13,6 +13,7 @@
 #include "ui/GuiCanvas.h"
 #include "ui/hints/HintTextManager.h"
 #include "ui/hints/ScrollHintText.h"
+#include "ui/screens/challenge/SheetChallenge.h"
 #include "ui/screens/dialogs/SheetPrompt.h"
 #include "ui/screens/main/GuiDialogBox.h"
 #include "ui/screens/main/GuiHammer.h"
@@ -20,6 +21,9 @@
 #include "ui/screens/main/GuiMissionGroup.h"
 #include "ui/screens/main/GuiUpgradePanel.h"
 #include "ui/screens/parts/Labels.h"
+#include "ui/screens/prizes/SheetTurntable.h"
+#include "ui/screens/records/SheetRankings.h"
+#include "ui/screens/records/SheetStatistics.h"
 #include "world/effects/ScaleBehaviour.h"
 
 namespace Client {
@@ -65,6 +69,7 @@ SheetMain::SheetMain(Engine::Transform* window)
     for (const auto& button : {m_QuitGameBtn, m_OpenSoundBtn, m_MuteSoundBtn, m_ViewBtn})
         button->FireOnClick([this](Gui::GuiButton* clicked, const std::any&) { OnClickSettingBtn(clicked); });
     m_ChallengeBtn->FireOnClick([this] { OnClickChallengeBtn(); });
+    m_TurntableBtn->FireOnClick([this] { OnClickTurntableBtn(); });
     m_RankingsBtn->FireOnClick([this] { OnClickRankinsBtn(); });
 
     Listen(player.onMoneyChanged, [this](MainPlayer*, int change) { OnMoneyChanged(change); });
@@ -210,16 +215,25 @@ void SheetMain::OnClickSettingBtn(const Gui::GuiButton* button)
         SwitchSound(false);
     else if (button == m_MuteSoundBtn.get())
         SwitchSound(true);
+    else if (button == m_ViewBtn.get())
+        SheetStatistics::OpenSheet();
 }
 
 void SheetMain::OnClickChallengeBtn()
 {
     MainPlayer::Instance()->GetGuide().FinishGuide();
+    SheetChallenge::OpenSheet();
+}
+
+void SheetMain::OnClickTurntableBtn()
+{
+    SheetTurntable::OpenSheet();
 }
 
 void SheetMain::OnClickRankinsBtn()
 {
     Global::AnalyticsEvent("ClickButton", "Rankings");
+    SheetRankings::OpenSheet();
 }
 
 void SheetMain::ShowSoundSwitch(bool isOn)

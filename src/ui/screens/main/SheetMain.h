@@ -56,6 +56,7 @@ private:
     void OnUnlockFunction(const UnlockFunction::ClientFunc& func);
     void OnClickSettingBtn(const Gui::GuiButton* button);
     void OnClickChallengeBtn();
+    void OnClickTurntableBtn();
     void OnClickRankinsBtn();
 
     std::shared_ptr<Gui::GuiText> m_StageText = Create<Gui::GuiText>("top/stage/Text");
