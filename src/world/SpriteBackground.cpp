@@ -40,8 +40,8 @@ void SpriteBackground::PlaceBeside(int index, int neighbour, float side)
     const Vector3 size = m_Backgrounds.at(index)->GetBounds().size;
     Engine::Transform& piece = *m_Backgrounds[index]->GetTransform();
     // Equal heights leave y exactly as it is, so that a day of recycling cannot make the layer creep.
-    piece.SetPosition({other.center.x + side * (other.size.x + size.x) / 2, other.center.y + (size.y - other.size.y) / 2,
-                       piece.Position().z});
+    piece.SetPosition({other.center.x + side * (other.size.x + size.x) / 2,
+                       other.center.y + (size.y - other.size.y) / 2, piece.Position().z});
 }
 
 void SpriteBackground::OnCameraPosition(GameCamera&, float ox, float oy)
@@ -80,7 +80,8 @@ Engine::Bounds SpriteBackground::GetMaxBounds() const
     Engine::Bounds all = GetSpriteRendererBounds(0);
     for (int index = 1; index < Count(); ++index) {
         const Engine::Bounds piece = GetSpriteRendererBounds(index);
-        all = Engine::Bounds::FromCorners({Vector2(glm::min(all.Min(), piece.Min())), 0}, {Vector2(glm::max(all.Max(), piece.Max())), 0});
+        all = Engine::Bounds::FromCorners({Vector2(glm::min(all.Min(), piece.Min())), 0},
+                                          {Vector2(glm::max(all.Max(), piece.Max())), 0});
     }
     return all;
 }

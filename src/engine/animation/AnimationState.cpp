@@ -4,9 +4,14 @@
 
 namespace Engine {
 
-AnimationState::AnimationState(std::shared_ptr<const Rig::Animation> animation, int plays, float fadeSeconds, int layer, std::string group)
-    : m_Animation(std::move(animation)), m_PlaysLeft(plays < 0 ? m_Animation->plays : plays), m_Layer(layer), m_Group(std::move(group)),
-      m_Weight(fadeSeconds > 0 ? 0 : 1), m_FadeRate(fadeSeconds > 0 ? 1 / fadeSeconds : 0)
+AnimationState::AnimationState(std::shared_ptr<const Rig::Animation> animation, int plays, float fadeSeconds, int layer,
+                               std::string group)
+    : m_Animation(std::move(animation)),
+      m_PlaysLeft(plays < 0 ? m_Animation->plays : plays),
+      m_Layer(layer),
+      m_Group(std::move(group)),
+      m_Weight(fadeSeconds > 0 ? 0 : 1),
+      m_FadeRate(fadeSeconds > 0 ? 1 / fadeSeconds : 0)
 {}
 
 bool AnimationState::Advance(float deltaTime)

@@ -7,7 +7,8 @@ namespace Engine {
 // One playing of an armature's animation. It stays readable after the armature has let go of it.
 class AnimationState {
 public:
-    AnimationState(std::shared_ptr<const Rig::Animation> animation, int plays, float fadeSeconds, int layer, std::string group);
+    AnimationState(std::shared_ptr<const Rig::Animation> animation, int plays, float fadeSeconds, int layer,
+                   std::string group);
 
     const std::string& Name() const { return m_Animation->name; }
     // False once it has completed, been stopped or been replaced.

@@ -46,7 +46,8 @@ void Animator::OnAdded()
 {
     for (const AnimationClip& clip : m_Clips)
         if (clip.duration <= 0 || (!clip.next.empty() && !FindClip(clip.next)))
-            throw DataError(GetTransform()->Path() + ": the clip \"" + clip.name + "\" has no duration, or an unknown next clip");
+            throw DataError(GetTransform()->Path() + ": the clip \"" + clip.name +
+                            "\" has no duration, or an unknown next clip");
 }
 
 AnimationClip* Animator::FindClip(std::string_view name)

@@ -46,7 +46,8 @@ std::shared_ptr<AnimationState> Armature::Play(std::string_view name, int plays)
     return FadeIn(name, m_States.empty() ? 0 : PlayFadeSeconds, plays, 0, "");
 }
 
-std::shared_ptr<AnimationState> Armature::FadeIn(std::string_view name, float fadeSeconds, int plays, int layer, std::string_view group)
+std::shared_ptr<AnimationState> Armature::FadeIn(std::string_view name, float fadeSeconds, int plays, int layer,
+                                                 std::string_view group)
 {
     const Rig::Animation* animation = m_Rig ? m_Rig->FindAnimation(name) : nullptr;
     if (!animation)
@@ -57,7 +58,8 @@ std::shared_ptr<AnimationState> Armature::FadeIn(std::string_view name, float fa
     std::erase_if(m_States, [](const auto& state) { return state->IsGone(); });
 
     const std::shared_ptr<const Rig::Animation> shared(m_Rig, animation);
-    return m_States.emplace_back(std::make_shared<AnimationState>(shared, plays, fadeSeconds, layer, std::string(group)));
+    return m_States.emplace_back(
+        std::make_shared<AnimationState>(shared, plays, fadeSeconds, layer, std::string(group)));
 }
 
 std::shared_ptr<AnimationState> Armature::GetState(std::string_view name) const

@@ -32,7 +32,8 @@ public:
     // and 0 for ever. An endless animation that is playing already just goes on. Null for an unknown name.
     std::shared_ptr<AnimationState> Play(std::string_view name, int plays = -1);
     // Replaces only the states of the same layer and group, and is added to the others.
-    std::shared_ptr<AnimationState> FadeIn(std::string_view name, float fadeSeconds, int plays, int layer, std::string_view group);
+    std::shared_ptr<AnimationState> FadeIn(std::string_view name, float fadeSeconds, int plays, int layer,
+                                           std::string_view group);
     std::shared_ptr<AnimationState> GetState(std::string_view name) const;
 
     bool FlipX() const { return m_FlipX; }

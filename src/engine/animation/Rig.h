@@ -43,8 +43,8 @@ public:
     struct Animation {
         std::string name;
         float duration = 1;
-        int plays = 1; // 0 is for ever
-        Track alpha;   // of the whole rig
+        int plays = 1;                 // 0 is for ever
+        Track alpha;                   // of the whole rig
         std::vector<BoneTracks> bones; // one for each of the rig's
         std::vector<SlotTracks> slots;
     };

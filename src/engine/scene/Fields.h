@@ -147,8 +147,11 @@ template <class T>
 FieldList& FieldList::operator()(std::string_view name, T& field)
 {
     m_Fields.push_back(
-        {name, &field, [](void* to, const Json& value, SceneObject* owner) { LoadField(*static_cast<T*>(to), value, owner); },
-         [](void* to, void* from, const CopyMap& copies) { CopyField(*static_cast<T*>(to), *static_cast<T*>(from), copies); }});
+        {name, &field,
+         [](void* to, const Json& value, SceneObject* owner) { LoadField(*static_cast<T*>(to), value, owner); },
+         [](void* to, void* from, const CopyMap& copies) {
+             CopyField(*static_cast<T*>(to), *static_cast<T*>(from), copies);
+         }});
     return *this;
 }
 

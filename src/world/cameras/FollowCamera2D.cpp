@@ -44,7 +44,8 @@ void FollowCamera2D::OnUpdate(Vector3 pos)
 Vector3 FollowCamera2D::StepTowardEnd(Vector3 pos) const
 {
     const Vector2 step = Smoothing * Engine::Time::DeltaTime();
-    return {Engine::MoveTowards(pos.x, m_CameraEndPos.x, step.x), Engine::MoveTowards(pos.y, m_CameraEndPos.y, step.y), pos.z};
+    return {Engine::MoveTowards(pos.x, m_CameraEndPos.x, step.x), Engine::MoveTowards(pos.y, m_CameraEndPos.y, step.y),
+            pos.z};
 }
 
 void FollowCamera2D::DescribeFields(Engine::FieldList& fields)

@@ -7,7 +7,16 @@ namespace Engine {
 class ColorGrading;
 }
 
-enum class GameCameraPos { LeftTop, CenterTop, RightTop, LeftMiddle, RightMiddle, LeftBottom, CenterBottom, RightBotttom };
+enum class GameCameraPos {
+    LeftTop,
+    CenterTop,
+    RightTop,
+    LeftMiddle,
+    RightMiddle,
+    LeftBottom,
+    CenterBottom,
+    RightBotttom
+};
 
 // The battle's camera: it keeps a wanted position, shows it with a shake, and says how far the view has moved.
 class GameCamera : public Engine::Behaviour {

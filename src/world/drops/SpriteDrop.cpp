@@ -25,7 +25,8 @@ void SpriteDrop::Awake()
     m_Parabola = GetSceneObject()->GetOrAddComponent<Framework::ParabolaBehaviour>();
 }
 
-void SpriteDrop::StartDrop(float stopTime, std::weak_ptr<Role> role, float flySpeed, EndCallback onEnd, Engine::Transform* target)
+void SpriteDrop::StartDrop(float stopTime, std::weak_ptr<Role> role, float flySpeed, EndCallback onEnd,
+                           Engine::Transform* target)
 {
     m_StopTime = stopTime;
     m_Role = std::move(role);
@@ -44,7 +45,8 @@ void SpriteDrop::Hop(float towardAngle, float strongestGravity, std::function<vo
     m_Angle = Engine::Random::Range(m_Angle, towardAngle);
     const float gravity = Engine::Random::Range(InitDropGravity, strongestGravity);
     const float ground = Engine::Random::Range(InitDropGround, HighestGround);
-    m_Parabola->StartMove(m_Angle, InitDropPower, gravity, ground, [onLanded = std::move(onLanded)](auto&) { onLanded(); });
+    m_Parabola->StartMove(m_Angle, InitDropPower, gravity, ground,
+                          [onLanded = std::move(onLanded)](auto&) { onLanded(); });
 }
 
 Engine::Routine SpriteDrop::RestAndFly()

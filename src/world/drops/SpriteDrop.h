@@ -20,7 +20,8 @@ public:
     using EndCallback = std::function<void(Engine::SceneObject&)>;
 
     // `flySpeed` is world units a frame.
-    void StartDrop(float stopTime, std::weak_ptr<Role> role, float flySpeed, EndCallback onEnd, Engine::Transform* target);
+    void StartDrop(float stopTime, std::weak_ptr<Role> role, float flySpeed, EndCallback onEnd,
+                   Engine::Transform* target);
 
     Vector3 Pos() const { return GetTransform()->Position(); }
     void SetPos(Vector3 pos) { GetTransform()->SetPosition(pos); }

@@ -23,7 +23,8 @@ void Cache(SpriteClip clip)
 }
 
 // A clip whose bundle fails is cached too, without frames.
-void LoadFromBundle(SpriteClip clip, const std::string& abName, const std::function<void(SpriteClip&, Engine::Bundle&)>& takeFrames)
+void LoadFromBundle(SpriteClip clip, const std::string& abName,
+                    const std::function<void(SpriteClip&, Engine::Bundle&)>& takeFrames)
 {
     if (AnimationManager::IsExist(clip.Name))
         return;
@@ -37,7 +38,8 @@ void LoadFromBundle(SpriteClip clip, const std::string& abName, const std::funct
 
 } // namespace
 
-void AnimationManager::Load(const std::string& clipName, float speed, int loop, const std::string& abName, const std::vector<std::string>& spriteNames)
+void AnimationManager::Load(const std::string& clipName, float speed, int loop, const std::string& abName,
+                            const std::vector<std::string>& spriteNames)
 {
     LoadFromBundle({clipName, speed, loop}, abName, [&](SpriteClip& clip, Engine::Bundle& bundle) {
         for (const std::string& name : spriteNames)
@@ -47,7 +49,8 @@ void AnimationManager::Load(const std::string& clipName, float speed, int loop, 
 
 void AnimationManager::Load(const std::string& clipName, float speed, int loop, const std::string& abName)
 {
-    LoadFromBundle({clipName, speed, loop}, abName, [](SpriteClip& clip, Engine::Bundle& bundle) { clip.Frame = bundle.LoadAll<Engine::Sprite>(); });
+    LoadFromBundle({clipName, speed, loop}, abName,
+                   [](SpriteClip& clip, Engine::Bundle& bundle) { clip.Frame = bundle.LoadAll<Engine::Sprite>(); });
 }
 
 void AnimationManager::LoadNumbered(const std::string& clipName, float speed, int loop, const std::string& atlasName)

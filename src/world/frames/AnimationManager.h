@@ -11,7 +11,8 @@ namespace Client {
 // The sprite clips of the run, by name. Loading a name that is there already does nothing.
 class AnimationManager {
 public:
-    static void Load(const std::string& clipName, float speed, int loop, const std::string& abName, const std::vector<std::string>& spriteNames);
+    static void Load(const std::string& clipName, float speed, int loop, const std::string& abName,
+                     const std::vector<std::string>& spriteNames);
     // All sprites of the bundle, in its order.
     static void Load(const std::string& clipName, float speed, int loop, const std::string& abName);
     // The sprites "<clipName>_0", "<clipName>_1", ... of an atlas, which stays open for its other users.

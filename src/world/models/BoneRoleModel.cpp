@@ -100,7 +100,8 @@ void BoneDisplay<Base>::PlayDiedAnimation(const std::string& animName)
 {
     m_CurrentDieAnimName = HasAction(animName) ? animName : this->Row().DieAnimName;
     if (m_ArmatureComp && !Play(m_CurrentDieAnimName, Once, this->Row().DieAnimSpeed))
-        Framework::Log::ShowError("play action failed!dieAnimName={0},modelName={1}", m_CurrentDieAnimName, this->Row().Name);
+        Framework::Log::ShowError("play action failed!dieAnimName={0},modelName={1}", m_CurrentDieAnimName,
+                                  this->Row().Name);
     Base::PlayDiedAnimation(animName);
 }
 

@@ -49,10 +49,11 @@ void FrameDisplay<Base>::Play(const std::string& clipName, float speed, Report r
 {
     if (!m_Animator)
         return;
-    m_Animator->Play(clipName, AsTheClipSays, speed, [model = Engine::Ref<RoleDisplay>(this), report, clipName](FrameAnimation&) {
-        if (report && model)
-            (*model.*report)(clipName);
-    });
+    m_Animator->Play(clipName, AsTheClipSays, speed,
+                     [model = Engine::Ref<RoleDisplay>(this), report, clipName](FrameAnimation&) {
+                         if (report && model)
+                             (*model.*report)(clipName);
+                     });
 }
 
 template <class Base>
@@ -71,7 +72,8 @@ template <class Base>
 void FrameDisplay<Base>::PlayAttackAnimation(const std::string& animName)
 {
     const ModelReference& row = this->Row();
-    Play(HasAction(animName) ? animName : row.AttackAnimName, row.AttackAnimSpeed, &RoleDisplay::CallAttackPlayCompleted);
+    Play(HasAction(animName) ? animName : row.AttackAnimName, row.AttackAnimSpeed,
+         &RoleDisplay::CallAttackPlayCompleted);
 }
 
 template <class Base>

@@ -95,7 +95,8 @@ Vector3 RoleDisplay::GetDamagePos() const
     return {Vector2(Pos()) + Row().DamageOffset, NumberDepth};
 }
 
-std::shared_ptr<MoveTask> RoleDisplay::StartMoveToPos(Vector3 endPos, float speed, MoveTask::Callback onComplete, MoveTask::Callback onStep)
+std::shared_ptr<MoveTask> RoleDisplay::StartMoveToPos(Vector3 endPos, float speed, MoveTask::Callback onComplete,
+                                                      MoveTask::Callback onStep)
 {
     const auto task = std::make_shared<MoveTask>(Pos(), endPos, 0, std::move(onComplete), std::move(onStep));
     task->SetSpeed(speed);

@@ -61,7 +61,8 @@ public:
     // Where the numbers appear.
     Vector3 GetDamagePos() const;
 
-    std::shared_ptr<MoveTask> StartMoveToPos(Vector3 endPos, float speed, MoveTask::Callback onComplete, MoveTask::Callback onStep);
+    std::shared_ptr<MoveTask> StartMoveToPos(Vector3 endPos, float speed, MoveTask::Callback onComplete,
+                                             MoveTask::Callback onStep);
 
     // Each gives null or does nothing when its template is missing.
     IGameHPBar* CreateHPBar(const std::string& name, bool uiHp);

@@ -76,16 +76,20 @@ TEST_F(ArmatureTest, ReportsOnlyAnimationsThatRunToTheirEnd)
 
 TEST_F(ArmatureTest, ADamagedRigIsRefused)
 {
-    for (const char* rig : {R"({"bones": [{"name": "a", "parent": "a"}]})", R"({"slots": [{"name": "a"}]})",
-                            R"({"animations": {"a": {"duration": 0}}})", R"({"animations": {"a": {"bones": {"b": {}}}}})",
-                            R"({"animations": {"a": {"alpha": [[1, 0], [0, 1]]}}})"})
+    for (const char* rig :
+         {R"({"bones": [{"name": "a", "parent": "a"}]})", R"({"slots": [{"name": "a"}]})",
+          R"({"animations": {"a": {"duration": 0}}})", R"({"animations": {"a": {"bones": {"b": {}}}}})",
+          R"({"animations": {"a": {"alpha": [[1, 0], [0, 1]]}}})"})
         EXPECT_THROW(Rig::FromJson(Json::Parse(rig)), DataError) << rig;
 }
 
 namespace {
 
 struct Listener : Component {
-    void ReceiveMessage(std::string_view name, const std::string& argument) override { heard.append(name).append(argument); }
+    void ReceiveMessage(std::string_view name, const std::string& argument) override
+    {
+        heard.append(name).append(argument);
+    }
     std::string heard;
 };
 

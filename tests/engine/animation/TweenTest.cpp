@@ -9,9 +9,9 @@ using TweenTest = EngineTest;
 TEST(Ease, FollowsTheStandardCurves)
 {
     const std::tuple<int, float, float> cases[] = {
-        {0, 0.5f, 0.75f},      {1, 0.3f, 0.3f},      {2, 0.5f, 0.29289f}, {7, 0.25f, 0.125f},
+        {0, 0.5f, 0.75f},      {1, 0.3f, 0.3f},      {2, 0.5f, 0.29289f},  {7, 0.25f, 0.125f},
         {9, 0.5f, 0.875f},     {17, 0.5f, 0.03125f}, {21, 0.5f, 0.86603f}, {24, 0.5f, 1.01563f},
-        {26, 0.5f, -0.08770f}, {30, 0.5f, 0.76563f}, {32, 0.3f, 0.3f},    {99, 0.5f, 0.75f},
+        {26, 0.5f, -0.08770f}, {30, 0.5f, 0.76563f}, {32, 0.3f, 0.3f},     {99, 0.5f, 0.75f},
     };
     for (const auto& [id, t, value] : cases)
         EXPECT_NEAR(Evaluate(Ease(id), t), value, 1e-4f) << id;
@@ -40,7 +40,8 @@ TEST_F(TweenTest, EndsSilentlyWhenKilledInItsLastStepOrWithItsTarget)
 {
     SceneObject* object = SceneObject::Create("target");
     Tween killed;
-    killed = Tween::Move(*object->GetTransform(), {1, 0, 0}, 0).OnUpdate([&] { killed.Kill(); }).OnComplete([] { FAIL(); });
+    killed =
+        Tween::Move(*object->GetTransform(), {1, 0, 0}, 0).OnUpdate([&] { killed.Kill(); }).OnComplete([] { FAIL(); });
     const Tween orphan = Tween::Scale(*object->GetTransform(), Vector3(2), 1).OnComplete([] { FAIL(); });
     Destroy(object);
     RunFor(2);

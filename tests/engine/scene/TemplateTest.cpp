@@ -60,7 +60,8 @@ TEST_F(TemplateTest, AFaultIsNamedWithItsPlace)
     };
     for (const auto& [members, message] : cases) {
         const Json description = Json::Parse(R"({"name": "top", "children": [{"name": "part", )" + members + "}]}");
-        EXPECT_THAT([&] { Template::FromJson(description); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { Template::FromJson(description); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "ui/screens/challenge/SheetDungeonHint.h"
 
-#include "framework/schedule/ScheduleManager.h"
 #include "engine/Runtime.h"
 #include "engine/core/Time.h"
+#include "framework/schedule/ScheduleManager.h"
 #include "framework/tables/battle/ChallengeReference.h"
 #include "framework/tables/items/BoxReference.h"
 #include "framework/tables/items/EquipReference.h"

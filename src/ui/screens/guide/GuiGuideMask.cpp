@@ -17,12 +17,13 @@ constexpr float ScreenMargin = 12;
 
 GuiGuideMask::GuiGuideMask(Engine::Transform* window) : GuiControl(window)
 {
-    for (int number = 1; Band& band : m_Bands) {
+    for (int number = 1; Band & band : m_Bands) {
         band.shade = Create<Gui::GuiImage>(Engine::Format("mask{0}", number++));
         band.tips = band.shade->Create<Gui::GuiImage>("tips");
         band.tipsText = band.tips->Create<Gui::GuiText>("Text");
-        Listen(band.shade->onPointerDown,
-               [](Engine::PointerEvent&) { Framework::ScrollHintText::ShowText(GameText::GetText(GameTextID::Please)); });
+        Listen(band.shade->onPointerDown, [](Engine::PointerEvent&) {
+            Framework::ScrollHintText::ShowText(GameText::GetText(GameTextID::Please));
+        });
     }
     m_Circle->SetVisible(!m_CircleNew);
 }
@@ -31,7 +32,7 @@ void GuiGuideMask::OpenMask(GuiControl* control, HintArrow side, const std::stri
 {
     m_Target = control;
     m_Side = side;
-    for (int index = 0; Band& band : m_Bands) {
+    for (int index = 0; Band & band : m_Bands) {
         const bool isChosen = static_cast<HintArrow>(index++) == side;
         band.tips->SetVisible(isChosen && !description.empty());
         if (isChosen) {
@@ -78,8 +79,12 @@ void GuiGuideMask::PlacePointer(const Engine::Rect& hole)
     Gui::GuiImage& tip = *m_Bands[side].tips;
     const Engine::Rect screen = MainWindow()->GetRect();
     const Vector2 tipReach = tip.Size() / 2.f + ScreenMargin;
-    const auto tipCentre = [&](Vector2 way) { return hole.Center() + way * (hole.Size() / 2.f + HandRoom + tip.Size() / 2.f); };
-    const auto onScreen = [&](Vector2 centre) { return glm::clamp(centre, screen.Min() + tipReach, screen.Max() - tipReach); };
+    const auto tipCentre = [&](Vector2 way) {
+        return hole.Center() + way * (hole.Size() / 2.f + HandRoom + tip.Size() / 2.f);
+    };
+    const auto onScreen = [&](Vector2 centre) {
+        return glm::clamp(centre, screen.Min() + tipReach, screen.Max() - tipReach);
+    };
 
     // Where the screen's edge would push the tip back onto the hand, both go to the opposite side.
     Vector2 way = Outward[side];

@@ -50,7 +50,8 @@ void SheetGuide::ShowMask(Gui::GuiControl* control, HintArrow side, const std::s
 }
 
 SheetGuide::SheetGuide(Engine::Transform* window)
-    : SheetButton(window, SheetLevel::One, SheetType::Guide), m_Panel(Create<GuiGuidePanel>("Panel")),
+    : SheetButton(window, SheetLevel::One, SheetType::Guide),
+      m_Panel(Create<GuiGuidePanel>("Panel")),
       m_Mask(Create<GuiGuideMask>("Mask"))
 {
     m_Panel->SetVisible(false);

@@ -137,7 +137,8 @@ void GuiMainWork::SlideInWeaponButton()
 {
     m_WBSlide.Complete();
     m_WBSlide = Entrances::Slide(*m_WeaponButton->Window(), WeaponButtonStart, WeaponButtonSlideSeconds);
-    m_WBHideTimer = Framework::ScheduleManager::Schedule(Guard([this] { m_WeaponButton->SetVisible(false); }), WeaponButtonStaySeconds);
+    m_WBHideTimer = Framework::ScheduleManager::Schedule(Guard([this] { m_WeaponButton->SetVisible(false); }),
+                                                         WeaponButtonStaySeconds);
 }
 
 void GuiMainWork::OnClickWeaponButton()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/schedule/ScheduleManager.h"
 #include "engine/animation/Tween.h"
 #include "framework/enums/BattleEnums.h"
 #include "framework/enums/GameEnums.h"
 #include "framework/enums/ItemEnums.h"
+#include "framework/schedule/ScheduleManager.h"
 #include "player/progress/UnlockFunction.h"
 #include "ui/screens/main/GuiLockButton.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/schedule/ScheduleManager.h"
 #include "engine/animation/Tween.h"
+#include "framework/schedule/ScheduleManager.h"
 #include "ui/SheetControl.h"
 
 namespace Client {
