@@ -84,8 +84,6 @@ void MainPlayer::Refresh(Vector3 pos, std::function<void()> onCompleted)
         // The first model of a run is that of the role's row.
         if (m_GameBody)
             DisplayBody(m_GameBody->AppearanceId());
-        // Rigs face left, and the road leads right.
-        SetLookAt(Pos() + Vector3(1, 0, 0));
         BringInPets();
         if (onCompleted)
             onCompleted();
