@@ -7,7 +7,9 @@
 #include "player/MainPlayer.h"
 #include "player/items/ClientWeapon.h"
 #include "ui/screens/dialogs/SheetPrompt.h"
+#include "ui/screens/equip/SheetEquip.h"
 #include "ui/screens/guide/SheetGuide.h"
+#include "ui/screens/inlay/SheetInlay.h"
 #include "ui/screens/parts/Entrances.h"
 
 namespace Client {
@@ -118,10 +120,18 @@ void GuiMainWork::OnUnlockFunction(const UnlockFunction::ClientFunc& func)
 void GuiMainWork::OnClickBulletButton(int index)
 {
     MainPlayer& player = *MainPlayer::Instance();
+    const GuideItem* step = player.GetGuide().Current();
+    if (!step && SheetEquip::GetSheet()) {
+        // An open list of weapons holds the kind locked, so it has to go first.
+        SheetEquip::CloseSheet();
+        SelectBB(index);
+        m_WeaponButton->SetVisible(false);
+        SheetEquip::OpenSheet(EquipType::Weapon);
+        return;
+    }
+
     SelectBB(index);
     m_WeaponButton->SetVisible(true);
-
-    const GuideItem* step = player.GetGuide().Current();
     if (!step) {
         SlideInWeaponButton();
     } else if (step->clientItem) {
@@ -144,15 +154,18 @@ void GuiMainWork::SlideInWeaponButton()
 void GuiMainWork::OnClickWeaponButton()
 {
     ClearAllNewFlag();
+    SheetEquip::OpenSheet(EquipType::Weapon);
 }
 
 void GuiMainWork::OnClickArmorButton()
 {
+    SheetEquip::OpenSheet(EquipType::Pet);
     m_ArmorButton->SetNewVisible(false);
 }
 
 void GuiMainWork::OnClickInlayButton()
 {
+    SheetInlay::OpenSheet();
     Global::AnalyticsEvent("UseItem", "UseChip");
     m_InlayButton->SetNewVisible(false);
     MainPlayer::Instance()->GetGuide().FinishGuide();
