@@ -1,4 +1,6 @@
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "framework/tables/items/ChipReference.h"
 #include "player/MainPlayer.h"
 #include "player/items/ClientEquip.h"
 #include "player/items/ItemManager.h"
@@ -13,6 +15,9 @@ using namespace Client;
 namespace {
 
 constexpr int SpareWeapon = 2;
+constexpr int SpareSpreadWeapon = 6;
+constexpr int SpareBody = 22;
+constexpr int SparePet = 1201;
 
 class TutorialMask : public ScreenTest {
 protected:
@@ -37,6 +42,36 @@ protected:
         EXPECT_FALSE(Machine().IsWeaponKindLocked());
     }
 };
+
+TEST_F(TutorialMask, FollowingTheRingFinishesAllSixSteps)
+{
+    LaunchAtPeace();
+    UnlockEverything();
+    const auto give = [](ItemKind kind, int id) {
+        auto item = ItemManager::CreateItem(kind, id, 1);
+        EXPECT_TRUE(Machine().AddItemToBag(item, false));
+        return item;
+    };
+    const auto weapon = give(ItemKind::Equip, SpareSpreadWeapon);
+    const auto body = give(ItemKind::Equip, SpareBody);
+    const auto pet = give(ItemKind::Equip, SparePet);
+    give(ItemKind::Chip, ChipReference::MinId());
+    Machine().ExecuteMission(MissionKind::KillMonster, 100);
+    Tutorial().AddGuide(GuideType::UseChallenge);
+
+    for (int clicks = 0; Tutorial().Current() && clicks < 30; ++clicks) {
+        RunFor(2);
+        ExpectTextsFit("SheetGuide");
+        const Vector3 ring = Element("SheetGuide/Mask/Scene_tishianniu")->Position();
+        m_Hand.Click(Vector2(Gui::GuiCanvas::WorldCamera()->WorldToScreenPoint(ring)));
+    }
+
+    for (int type = 0; type < static_cast<int>(GuideType::MaxValue); ++type)
+        EXPECT_TRUE(Tutorial().IsFinish(static_cast<GuideType>(type))) << "step " << type;
+    for (const auto& item : {weapon, body, pet})
+        EXPECT_TRUE(item->ToClientEquip()->IsWear()) << item->GetName();
+    EXPECT_FALSE(Machine().IsWeaponKindLocked());
+}
 
 TEST_F(TutorialMask, LetsOnlyItsControlBeTouchedAndWaitsForIt)
 {
@@ -117,7 +152,7 @@ TEST_F(TutorialMask, TheGiftStepWaitsUntilTheShownMissionIsTheFinishedOne)
 TEST_F(TutorialMask, ALockedButtonMakesWayForTheNextStep)
 {
     LaunchAtPeace();
-    Machine().AddItemToBag(ItemManager::CreateEquip(1201, 1), false);
+    Machine().AddItemToBag(ItemManager::CreateEquip(SparePet, 1), false);
     Tutorial().AddGuide(GuideType::UseChallenge);
     Click("SheetGuide/Panel/But");
     RunFor(SheetGuide::PatienceSeconds + 0.2);
