@@ -1,6 +1,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "framework/tables/items/ChipReference.h"
+#include "platform/AdvManager.h"
 #include "player/MainPlayer.h"
 #include "player/items/ClientEquip.h"
 #include "player/items/ItemManager.h"
@@ -90,6 +91,8 @@ TEST_F(TutorialMask, LetsOnlyItsControlBeTouchedAndWaitsForIt)
     SheetPrompt::OpenSheet("", "In the way", nullptr, nullptr);
     RunFor(3);
     Click("SheetPrompt/Panel/cancel");
+    ASSERT_TRUE(AdvManager::OpenAd(nullptr, "AdvTask"));
+    RunFor(3);
     EXPECT_NE(Tutorial().Current(), nullptr);
 }
 

@@ -25,11 +25,12 @@ Engine::Transform* HitOver(const Gui::GuiControl& control)
     return hit ? hit->GetTransform() : nullptr;
 }
 
+// Also true for an element of another canvas, such as that of a video.
 bool IsOnLaterScreen(const Engine::Transform* element, const Engine::Transform& screen)
 {
     while (element && element->Parent() != screen.Parent())
         element = element->Parent();
-    return element && element->GetSiblingIndex() > screen.GetSiblingIndex();
+    return !element || element->GetSiblingIndex() > screen.GetSiblingIndex();
 }
 
 } // namespace
@@ -123,7 +124,7 @@ bool SheetGuide::IsStepPossible() const
     return main && main->ShownMission() && main->ShownMission()->IsCompleted();
 }
 
-// A prompt that has opened over the mask does not count against the control: the player can dismiss it.
+// A prompt or a video over the mask does not count against the control: it will go away.
 bool SheetGuide::CanTouch(const Gui::GuiControl* control) const
 {
     if (!control || !control->Enable())
