@@ -39,6 +39,7 @@ public:
         int textureCount = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        std::optional<bool> shrinksTexture; // once it is known
     };
 
     // Empties the list. A batch will use at most `texturesPerBatch` textures.
@@ -76,6 +77,13 @@ public:
     void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       Color32 tint = {});
 
+    // For a finished list: moves batches back to join earlier ones of their kind, past those that they do not overlap.
+    // The picture stays the same, and rows that each go from frame to icon to text take three batches in all.
+    // Where mipmaps cost time, `keepsShrunkApart` stops one small icon from forcing them on a whole screen.
+    void JoinBatches(bool keepsShrunkApart);
+    // Whether any triangle of the batch is drawn small enough for its shader to take the half-size copy.
+    bool ShrinksTexture(const Batch& batch) const;
+
     std::span<const Gpu::Vertex> Vertices() const { return {m_Vertices.data(), m_VertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {m_Indices.data(), m_IndexCount}; }
     std::span<const Batch> Batches() const { return m_Batches; }
@@ -88,6 +96,15 @@ private:
         std::uint32_t firstVertex;
         std::uint16_t textureSlot;
     };
+
+    // Where a batch lies on the screen, and which of the joined batches draws it.
+    struct Placement {
+        Rect bounds;
+        std::size_t joined;
+    };
+
+    Rect ScreenBounds(const Batch& batch) const;
+    void RegroupIndices();
 
     Room Reserve(const Texture* texture, std::size_t vertexCount, std::size_t indexCount);
     void SelectTexture(const Texture* texture);
@@ -111,6 +128,11 @@ private:
     std::size_t m_VertexCount = 0;
     std::size_t m_IndexCount = 0;
     std::vector<Batch> m_Batches;
+
+    // Used while joining.
+    std::vector<Batch> m_LooseBatches;
+    std::vector<std::uint32_t> m_LooseIndices;
+    std::vector<Placement> m_Placements;
 };
 
 } // namespace Engine

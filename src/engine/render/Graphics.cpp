@@ -49,6 +49,7 @@ void PaintDrawables(const Camera* camera)
         if (glyphVersion == Font::GlyphTextureVersion())
             break;
     }
+    list.JoinBatches(Gpu::GetInfo().isSoftware);
     Painter::Instance().Paint(list);
 }
 

@@ -122,6 +122,34 @@ TEST_F(Drawing, TexturesShareABatchUntilItIsFull)
         EXPECT_TRUE(Shows(picture, x++, 0, colors[index]));
 }
 
+TEST_F(Drawing, BatchesJoinOnlyPastWhatTheyDoNotCover)
+{
+    const auto red = Texture::FromPicture(Picture::Filled(1, 1, Red));
+    const auto green = Texture::FromPicture(Picture::Filled(1, 1, Green));
+    DrawList list;
+    list.Begin(View::OfPixels({8, 1}), 1);
+    const auto add = [&](const auto& texture, float x, float width) {
+        list.AddQuad(texture.get(), {x, 0, width, 1}, {0, 0, 1, 1}, {});
+    };
+    // Two rows, each green on red; then red on the second row's green; then green that its clip cuts short.
+    add(red, 0, 2);
+    add(green, 1, 1);
+    add(red, 2, 6);
+    add(green, 3, 2);
+    add(red, 4, 1);
+    list.PushClip({6, 0, 1, 1});
+    add(green, 6, 2);
+    list.JoinBatches(false);
+    EXPECT_EQ(list.Batches().size(), 4u);
+
+    Texture target(8, 1);
+    Painter::Instance().SetTarget(&target);
+    Painter::Instance().Paint(list);
+    const Picture picture{8, 1, target.GetSurface().ReadPixels()};
+    for (int x = 0; const Color32 color : {Red, Green, Red, Green, Red, Red, Green, Red})
+        EXPECT_TRUE(Shows(picture, x++, 0, color));
+}
+
 TEST_F(Drawing, SlicingKeepsTheBordersAndShrinksThemWhenThereIsNoRoom)
 {
     Picture page = Picture::Filled(30, 30, Green);

@@ -14,23 +14,6 @@ constexpr double ShaderClockSeconds = 3600;
 
 RunLocal<Painter> s_Painter;
 
-// Whether any triangle of the batch is drawn small enough for its shader to take the half-size copy.
-bool ShrinksTexture(const DrawList& list, const DrawList::Batch& batch)
-{
-    constexpr float TexelsPerPixel = 2.8f;
-    if (!batch.textures[0])
-        return false;
-    const auto indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-        const Gpu::Vertex &from = list.Vertices()[indices[i]], &to = list.Vertices()[indices[i + 1]];
-        const float pixels =
-            glm::distance(list.GetView().ToScreen(from.position), list.GetView().ToScreen(to.position));
-        if (glm::length((to.uv - from.uv) * batch.textures[0]->Size()) > pixels * TexelsPerPixel)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Painter& Painter::Instance()
@@ -125,7 +108,7 @@ void Painter::Paint(const DrawList& list, int pass, bool blends)
     Gpu::UploadMesh(list.Vertices(), list.Indices());
     for (const DrawList::Batch& batch : list.Batches()) {
         // Working out the level for every pixel slows a software driver by a quarter.
-        const bool usesMipmaps = !Gpu::GetInfo().isSoftware || ShrinksTexture(list, batch);
+        const bool usesMipmaps = !Gpu::GetInfo().isSoftware || list.ShrinksTexture(batch);
         Prepare(batch, pass, usesMipmaps).Set("Projection", list.GetView().projection);
         Gpu::SetScissor(batch.clip ? std::optional(OnTarget(*batch.clip)) : std::nullopt);
         Gpu::DrawTriangles(batch.firstIndex, batch.indexCount);
