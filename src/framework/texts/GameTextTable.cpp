@@ -131,7 +131,7 @@ constexpr Entry Texts[] = {
     {TaskYinfo,
      "You have a chance to get it when you open<color=#a900f0>[Epic items]</color><color=#FAC800>[legendary "
      "items]</color>。",
-     "打开后有机会获得<color=#a900f0>[史诗物品]</color><color=#FAC800>[传说物品]</color>。"},
+     "打开后有机会获得\n<color=#a900f0>[史诗物品]</color><color=#FAC800>[传说物品]</color>。"},
     {TaskBtn1, "Open", "打开"},
     {TaskBtn2, "Lucky open", "幸运开启"},
     {Tasktips, "Watch ads to open goods", "观看广告开启物资"},

@@ -125,6 +125,8 @@ GuiChallengePanel::GuiBoss1::GuiBoss1(Engine::Transform* window) : GuiBoss(windo
 void GuiChallengePanel::GuiBoss1::RefreshUI(const ClientChallenge& challenge)
 {
     GuiBoss::RefreshUI(challenge);
+    const auto arena = Global::LoadSprite("lairs", "arena_" + challenge.ChallengeRef()->MapName);
+    SetSprite(arena ? arena : Global::LoadSprite("lairs", "arena"));
     for (int index = 0; const auto& star : m_Stars)
         star->SetVisible(index++ < challenge.StarLevel());
 

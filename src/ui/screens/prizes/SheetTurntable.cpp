@@ -44,6 +44,7 @@ SheetTurntable::SheetTurntable(Engine::Transform* window) : SheetButton(window, 
     for (const auto& button : {m_FreeBtn, m_AdvBtn})
         button->FireOnClick([this](Gui::GuiButton* clicked, const std::any&) { OnClickButton(clicked); });
     m_Panel->Create<Gui::GuiButton>("closeBtn")->FireOnClick(CloseSheet);
+    RegisterListencer();
     for (int index = 0; auto& slot : m_Items)
         slot = m_Panel->Create<GuiTurntableItem>(Engine::Format("item{0}", index++));
 
