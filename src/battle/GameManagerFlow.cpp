@@ -5,6 +5,7 @@
 #include "framework/Global.h"
 #include "framework/Log.h"
 #include "framework/SoundManager.h"
+#include "framework/resources/ResourceManager.h"
 #include "framework/tables/battle/ChallengeReference.h"
 #include "framework/tables/battle/StageReference.h"
 #include "framework/texts/GameColor.h"
@@ -99,6 +100,9 @@ void GameManager::CreateBattle(BattleField battleField, int stageId, ClientChall
     const auto battle =
         std::make_shared<Battle>(battleField, dungeon ? dungeon->ChallengeRef()->MapName : Map::NormalMapName);
     m_CurrentBattle = battle;
+    // Or the scenery of every challenge ever entered would stay in memory.
+    if (dungeon)
+        Framework::ResourceManager::Instance().UnloadUnusedAssets();
     battle->SetDungeon(dungeon);
     battle->StartFight(NearestStageId(stageId));
 }

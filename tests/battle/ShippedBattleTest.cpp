@@ -7,6 +7,7 @@
 #include "battle/roles/Pet.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "framework/tables/battle/ChallengeReference.h"
 #include "framework/tables/battle/RoleReference.h"
@@ -139,6 +140,24 @@ TEST_F(ShippedBattle, EveryAttackOfEveryMonsterWoundsTheMachine)
             EXPECT_TRUE(RunUntil([] { return Machine().CurHp() < Plenty; }, 90)) << row.Name << ", skill " << skillId;
         }
     }
+}
+
+TEST_F(ShippedBattle, TheSceneryOfAnEarlierChallengeLeavesMemory)
+{
+    LaunchArena();
+    const auto visit = [this](int index) {
+        ClientChallenge* challenge = Machine().GetChallenge(index);
+        Game().CreateBattle(BattleField::Dungeon, challenge->ChallengeRef()->GetEnterStageId(), challenge);
+        const auto* ground = Game().CurrentMap()->GetTransform()->Find("ground/bg0/picture");
+        const std::weak_ptr page = ground->GetComponent<Engine::SpriteRenderer>()->GetSprite()->GetTexture();
+        RunFor(1);
+        Game().CreateBattle(BattleField::Normal, 1, nullptr);
+        RunFor(1);
+        return page;
+    };
+    const auto first = visit(0);
+    visit(1);
+    EXPECT_TRUE(first.expired());
 }
 
 class LongBattle : public ShippedBattle {
