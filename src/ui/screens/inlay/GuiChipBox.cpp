@@ -15,6 +15,8 @@ GuiChipBox::GuiChipBox(Engine::Transform* window) : GuiButton(window)
 {
     ShowSelected(false);
     m_Icon->FireOnClick([this] { OnClickIcon(); });
+    // A click that just misses the icon means the same.
+    FireOnClick([this] { OnClickIcon(); });
 }
 
 void GuiChipBox::SetChipData(ClientChip* chip)
