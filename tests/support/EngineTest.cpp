@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -12,20 +11,6 @@ bool IsError(const Engine::LogEntry& entry)
 }
 
 } // namespace
-
-TemporaryFolder::TemporaryFolder()
-{
-    std::string pattern = std::filesystem::temp_directory_path() / "ironstride-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("Cannot make " + pattern);
-    m_Path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
-}
 
 EngineTest::EngineTest()
     : m_Settings{.display = Engine::Display::None,

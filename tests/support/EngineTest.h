@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Logger.h"
+#include "support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -10,20 +11,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-// A folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
 
 // A running engine without a window: an empty scene, the packaged content, a fixed seed and date, English, and a
 // persistent folder of its own. The test fails on any logged error or exception that it has not taken.

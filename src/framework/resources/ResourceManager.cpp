@@ -1,5 +1,6 @@
 #include "framework/resources/ResourceManager.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Strings.h"
@@ -104,7 +105,10 @@ std::shared_ptr<Engine::Asset> ResourceManager::LoadAsset(std::string_view abNam
                                                           const Engine::AssetType& type)
 {
     const auto bundle = LoadAssetBundle(Engine::ToLower(abName));
-    return bundle ? bundle->Load(assetName, type) : nullptr;
+    auto asset = bundle ? bundle->Load(assetName, type) : nullptr;
+    if (!asset)
+        Engine::Logger::Warning(Engine::Format("{0}\"{1}\" of {2}", MissingAsset, assetName, abName));
+    return asset;
 }
 
 void ResourceManager::LoadDependencies(const std::string& name)

@@ -20,6 +20,9 @@ namespace Framework {
 // Loads bundles from the data folder, each after those that it depends on, and keeps them for the run.
 class ResourceManager : public Manager<ResourceManager> {
 public:
+    // How the warning about an asset that is not there begins.
+    static constexpr std::string_view MissingAsset = "Missing asset: ";
+
     // Reads the manifest; call it before anything is loaded.
     void Initialize();
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Bundle.h"
-#include "framework/Global.h"
 #include "framework/resources/ResourceManager.h"
 #include "world/frames/SpriteAnimation.h"
 
@@ -57,8 +57,13 @@ void AnimationManager::LoadNumbered(const std::string& clipName, float speed, in
 {
     if (IsExist(clipName))
         return;
+    // From the bundle itself: the frame after the last is no missing asset.
+    const auto atlas =
+        Framework::ResourceManager::Instance().LoadAssetBundle("game_quorra/atlas/" + Engine::ToLower(atlasName));
+    if (!atlas)
+        return;
     SpriteClip clip(clipName, speed, loop);
-    while (auto sprite = Global::LoadSprite(atlasName, Engine::Format("{0}_{1}", clipName, clip.Frame.size())))
+    while (auto sprite = atlas->Load<Engine::Sprite>(Engine::Format("{0}_{1}", clipName, clip.Frame.size())))
         clip.Frame.push_back(std::move(sprite));
     if (!clip.Frame.empty())
         Cache(std::move(clip));
