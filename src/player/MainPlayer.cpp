@@ -59,9 +59,9 @@ MainPlayer& MainPlayer::Create()
     return *Instance();
 }
 
-MainPlayer::MainPlayer(const RoleReference* row)
-    : Player(RoleCamp::PlayerCamp, row), onUnlockFunction(m_UnlockFunction.onUnlockFunction)
+MainPlayer::MainPlayer(const RoleReference* row) : Player(RoleCamp::PlayerCamp, row)
 {
+    m_UnlockFunction.onUnlockFunction.Connect(std::cref(onUnlockFunction)).Release();
     ShowWorldInMourning(false);
 }
 

@@ -229,7 +229,7 @@ public:
     Engine::Event<ClientItem*> onRemoveItem;
     // With null when the hole was emptied.
     Engine::Event<HolePart, ClientChip*> onHoleChipChanged;
-    Engine::Event<UnlockFunction::ClientFunc*>& onUnlockFunction;
+    Engine::Event<UnlockFunction::ClientFunc*> onUnlockFunction;
 
 protected:
     void OnDied(ClientWeapon* weapon, Skill* skill, Role* enemy) override;
