@@ -8,7 +8,10 @@
 #include "framework/startup/UISheetLoading.h"
 #include "platform/AdsController.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/SDKController.h"
 #include "platform/desktop/AdView.h"
+#include "platform/device/MobilePhoto.h"
+#include "platform/device/NativeReceivers.h"
 #include "ui/FontAtlas.h"
 #include "ui/drag/DragEventListener.h"
 #include "ui/drag/DropIcon.h"
@@ -62,5 +65,6 @@ void RegisterGameComponents()
     Register<MyScrollRect, SliderControl, VHScrollRect>();
 
     // Platform
-    Register<AdsController, AdView, MainThreadQueue>();
+    Register<AdsController, AdView, MainThreadQueue, SDKStarter>();
+    Register<IOSIAP, MobilePhoto, PlatformBridge>();
 }

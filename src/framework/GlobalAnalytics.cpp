@@ -1,14 +1,47 @@
+#include "engine/services/Device.h"
 #include "framework/Global.h"
+#include "framework/Log.h"
+#include "platform/SDKController.h"
 
-// The game has no analytics service yet, so these calls go nowhere.
 namespace Client::Global {
 
-void AnalyticsEvent(const std::string& /*eventId*/, const std::string& /*eventName*/) {}
+namespace {
 
-void AnalyticsEvent(const std::string& /*eventId*/, const std::string& /*eventName*/, int /*value*/) {}
+template <class Call>
+void Report(Call call)
+{
+    try {
+        call(SDKController::Instance());
+    } catch (const std::exception& error) {
+        Framework::Log::ShowException(error);
+    }
+}
 
-void AnalyticsStartLevel(const std::string& /*level*/) {}
+EventValues LabelOf(const std::string& eventName)
+{
+    return {{eventName, Engine::Device::UniqueIdentifier()}};
+}
 
-void AnalyticsOutLevel(const std::string& /*level*/, int /*code*/) {}
+} // namespace
+
+void AnalyticsEvent(const std::string& eventId, const std::string& eventName)
+{
+    Report([&](SDKController& sdk) { sdk.LogEvent(eventId, LabelOf(eventName)); });
+}
+
+void AnalyticsEvent(const std::string& eventId, const std::string& eventName, int value)
+{
+    Report([&](SDKController& sdk) { sdk.LogEvent(eventId, LabelOf(eventName), value); });
+}
+
+void AnalyticsStartLevel(const std::string& level)
+{
+    Report([&](SDKController& sdk) { sdk.StartLevel(level); });
+}
+
+void AnalyticsOutLevel(const std::string& level, int code)
+{
+    Report([&](SDKController& sdk) { sdk.OutLevel(level, code); });
+}
 
 } // namespace Client::Global

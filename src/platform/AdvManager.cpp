@@ -6,6 +6,7 @@
 #include "framework/texts/GameColor.h"
 #include "framework/texts/GameText.h"
 #include "platform/AdsController.h"
+#include "platform/AnalyticsEvents.h"
 #include "ui/hints/ScrollHintText.h"
 #include "ui/screens/dialogs/SheetPrompt.h"
 
@@ -34,7 +35,7 @@ Engine::RunLocal<State> s_State;
 
 void Report(const std::string& detail)
 {
-    Global::AnalyticsEvent("OpenAdv", detail);
+    Global::AnalyticsEvent(AnalyticsEventID::OpenAdv, detail);
 }
 
 void OnReward()

@@ -64,17 +64,6 @@ protected:
                                         [this] { m_HasEnded = true; });
     }
 
-    // The server runs in real time.
-    bool WaitFor(const std::function<bool()>& isDone)
-    {
-        for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60); !isDone(); Step()) {
-            if (std::chrono::steady_clock::now() > limit)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     // The last notification.
     std::string RunUpdate()
     {

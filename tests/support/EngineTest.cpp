@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -68,6 +69,16 @@ bool EngineTest::RunUntil(const std::function<bool()>& isDone, double limitSecon
         if (seconds >= limitSeconds)
             return false;
         Step();
+    }
+    return true;
+}
+
+bool EngineTest::WaitFor(const std::function<bool()>& isDone)
+{
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60); !isDone(); Step()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

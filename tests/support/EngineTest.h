@@ -31,6 +31,8 @@ protected:
     void RunFor(double seconds);
     // False when the time ran out first.
     bool RunUntil(const std::function<bool()>& isDone, double limitSeconds = 60);
+    // The same for servers and other threads, which run in real time.
+    bool WaitFor(const std::function<bool()>& isDone);
 
     // How many errors and exceptions containing `text` were logged; they no longer fail the test.
     int TakeErrors(std::string_view text);

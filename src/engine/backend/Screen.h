@@ -19,6 +19,8 @@ void SetKeepsAwake(bool keepsAwake);
 
 // Waits for the user; does nothing where there is no display. It needs no run.
 void ShowErrorBox(const std::string& title, const std::string& message);
+// Shows the page in the system's browser; does nothing in a run without a window.
+void OpenInBrowser(const std::string& url);
 
 } // namespace Engine::Screen
 

@@ -262,6 +262,12 @@ void Screen::ShowErrorBox(const std::string& title, const std::string& message)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
+void Screen::OpenInBrowser(const std::string& url)
+{
+    if (Window::IsReal())
+        SDL_OpenURL(url.c_str());
+}
+
 std::string Clipboard::GetText()
 {
     if (!Window::IsReal())

@@ -7,6 +7,7 @@
 #include "engine/services/Preferences.h"
 #include "framework/AppConst.h"
 #include "framework/Log.h"
+#include "framework/network/NetworkManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/startup/ExtractFile.h"
 #include "framework/startup/Halvek.h"
@@ -107,6 +108,8 @@ void InitManager::OnInitialize()
 
 void InitManager::OnDestroy()
 {
+    if (NetworkManager* network = NetworkManager::Existing())
+        network->Unload();
     Engine::Logger::Info("~InitManager was destroyed");
 }
 
