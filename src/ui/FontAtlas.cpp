@@ -12,15 +12,15 @@ namespace Framework {
 namespace {
 
 // The bundle keeps the template, and with it the component, alive.
-Engine::RunLocal<Engine::Ref<FontAtlas>> s_Default;
+Engine::RunLocal<Engine::Ref<FontAtlas>> s_FontAtlasDefault;
 
 } // namespace
 
 FontAtlas* FontAtlas::FontAtlasDefault()
 {
-    if (!*s_Default)
-        *s_Default = LoadFontBundle("font", "font");
-    return *s_Default;
+    if (!*s_FontAtlasDefault)
+        *s_FontAtlasDefault = LoadFontBundle("font", "font");
+    return *s_FontAtlasDefault;
 }
 
 FontAtlas* FontAtlas::LoadFontBundle(const std::string& bundleName, const std::string& assetName)

@@ -19,12 +19,17 @@ using Engine::LogType;
 namespace {
 
 constexpr int WND_ID = 5173;
+// Pixels between the window and the edges of the screen.
+constexpr float EDGE_X = 0;
+constexpr float EDGE_Y = 0;
+// Whether a page keeps its newest entry in view.
+constexpr bool EnableScrollLast = false;
 constexpr float TabHeight = 40;
 constexpr Vector2 ToolButtonSize{200, 60};
 constexpr int DroppedAtOnce = 20; // entries, from a full page
 
 // The log types in their order, and the page of tools.
-const std::array<std::string, 6> PageNames{"Error", "Assert", "Warning", "Log", "Exception", "Other"};
+const std::array<std::string, 6> ToggleTypeNames{"Error", "Assert", "Warning", "Log", "Exception", "Other"};
 
 Engine::RunLocal<Engine::Ref<DebugConsole>> s_Instance;
 
@@ -84,8 +89,9 @@ void DebugConsole::OnGui()
 {
     if (!Visible)
         return;
-    ImmediateGui::Window(WND_ID, Engine::Rect::FromCorners(Vector2(0), Engine::Screen::Size()), [this] {
-        m_CurrentChoose = ImmediateGui::Toolbar(m_CurrentChoose, PageNames, TabHeight);
+    constexpr Vector2 Edge{EDGE_X, EDGE_Y};
+    ImmediateGui::Window(WND_ID, Engine::Rect::FromCorners(Edge, Engine::Screen::Size() - Edge), [this] {
+        m_CurrentChoose = ImmediateGui::Toolbar(m_CurrentChoose, ToggleTypeNames, TabHeight);
         if (m_CurrentChoose < LogPageCount)
             DrawLog(m_LogList.at(m_CurrentChoose));
         else
@@ -104,7 +110,7 @@ void DebugConsole::OnLog(const Engine::LogEntry& entry)
     if (entry.type == LogType::Exception)
         addTo(LogType::Log);
 
-    const std::string& typeName = PageNames.at(static_cast<int>(entry.type));
+    const std::string& typeName = ToggleTypeNames.at(static_cast<int>(entry.type));
     TxtLog::Show("{0}:{1}", typeName, entry.text);
     TxtLog::Show("{0}:{1}", typeName, entry.trace);
 }
@@ -130,6 +136,8 @@ void DebugConsole::DrawTools()
 
 void DebugConsole::DrawLog(Page& page)
 {
+    if (EnableScrollLast)
+        page.scrollPos.y = std::numeric_limits<float>::max();
     // A copy, because drawing may log.
     ImmediateGui::ScrollView(page.scrollPos, [entries = page.entries] {
         for (const std::string& entry : entries)

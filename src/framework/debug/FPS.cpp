@@ -39,7 +39,9 @@ void FPS::CreateInstance()
 
 float FPS::Average() const
 {
-    return m_Values.empty() ? 0 : std::reduce(m_Values.begin(), m_Values.end()) / static_cast<float>(m_Values.size());
+    return m_ValueList.empty()
+               ? 0
+               : std::reduce(m_ValueList.begin(), m_ValueList.end()) / static_cast<float>(m_ValueList.size());
 }
 
 void FPS::Awake()
@@ -50,13 +52,13 @@ void FPS::Awake()
 void FPS::Update()
 {
     // Unscaled, or slow motion would read as a higher rate.
-    m_Elapsed += Engine::Time::UnscaledDeltaTime();
+    m_Accum += Engine::Time::UnscaledDeltaTime();
     ++m_Frames;
-    if (m_Elapsed < UPDATE_INTERVAL)
+    if (m_Accum < UPDATE_INTERVAL)
         return;
-    if (m_Values.size() >= AveragedIntervals)
-        m_Values.pop_front();
-    m_Values.push_back(static_cast<float>(std::exchange(m_Frames, 0)) / std::exchange(m_Elapsed, 0.f));
+    if (m_ValueList.size() >= AveragedIntervals)
+        m_ValueList.pop_front();
+    m_ValueList.push_back(static_cast<float>(std::exchange(m_Frames, 0)) / std::exchange(m_Accum, 0.f));
 }
 
 void FPS::OnGui()

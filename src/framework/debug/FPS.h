@@ -14,7 +14,7 @@ public:
     static void CreateInstance();
 
     // Of the last interval, and the mean of the last hundred.
-    float Value() const { return m_Values.empty() ? 0 : m_Values.back(); }
+    float Value() const { return m_ValueList.empty() ? 0 : m_ValueList.back(); }
     float Average() const;
 
     void Awake() override;
@@ -22,9 +22,9 @@ public:
     void OnGui() override;
 
 private:
-    float m_Elapsed = 0;
+    float m_Accum = 0;
     int m_Frames = 0;
-    std::deque<float> m_Values;
+    std::deque<float> m_ValueList;
 };
 
 } // namespace Framework

@@ -10,7 +10,7 @@ namespace Framework {
 SceneObjectPool::SceneObjectPool(std::string poolName, Engine::SceneObject* poolObjectTemplate, int initCount,
                                  int maxSize, Engine::Transform* poolRoot)
     : m_PoolName(std::move(poolName)),
-      m_Template(poolObjectTemplate),
+      m_PoolObjectTemplate(poolObjectTemplate),
       m_PoolSize(initCount),
       m_MaxSize(maxSize),
       m_PoolRoot(poolRoot)
@@ -23,9 +23,9 @@ SceneObjectPool::SceneObjectPool(std::string poolName, Engine::SceneObject* pool
 Engine::SceneObject* SceneObjectPool::NextAvailableObject()
 {
     Engine::SceneObject* object = nullptr;
-    while (!object && !m_Available.empty()) {
-        object = m_Available.back();
-        m_Available.pop_back();
+    while (!object && !m_AvailableObjStack.empty()) {
+        object = m_AvailableObjStack.back();
+        m_AvailableObjStack.pop_back();
     }
     if (!object)
         object = NewObjectInstance();
@@ -52,24 +52,24 @@ void SceneObjectPool::ReturnObjectToPool(std::string_view poolName, Engine::Scen
 
 void SceneObjectPool::ClearEmpty()
 {
-    for (const auto& object : std::exchange(m_Available, {}))
+    for (const auto& object : std::exchange(m_AvailableObjStack, {}))
         Engine::Destroy(object.Get());
     m_PoolSize = 0;
 }
 
 Engine::SceneObject* SceneObjectPool::NewObjectInstance() const
 {
-    return m_Template ? Engine::Instantiate(*m_Template) : nullptr;
+    return m_PoolObjectTemplate ? Engine::Instantiate(*m_PoolObjectTemplate) : nullptr;
 }
 
 void SceneObjectPool::AddObjectToPool(Engine::SceneObject& object)
 {
     // An object that was returned twice would be handed to two users.
     const auto isThisObject = [&](const auto& waiting) { return waiting.Get() == &object; };
-    if (!object.ActiveSelf() && std::ranges::any_of(m_Available, isThisObject))
+    if (!object.ActiveSelf() && std::ranges::any_of(m_AvailableObjStack, isThisObject))
         return;
     object.SetActive(false);
-    m_Available.emplace_back(&object);
+    m_AvailableObjStack.emplace_back(&object);
     object.GetTransform()->SetParent(m_PoolRoot, false);
 }
 

@@ -19,7 +19,7 @@ public:
     const std::string& PoolName() const { return m_PoolName; }
     int PoolSize() const { return m_PoolSize; }
     int MaxSize() const { return m_MaxSize; }
-    int AvailableCount() const { return static_cast<int>(m_Available.size()); }
+    int AvailableCount() const { return static_cast<int>(m_AvailableObjStack.size()); }
 
     // For a template that belongs to an asset, which is released when nothing else holds it.
     void KeepLoaded(std::shared_ptr<const Engine::Asset> asset) { m_Asset = std::move(asset); }
@@ -39,12 +39,12 @@ private:
     void ReportWrongPool() const;
 
     std::string m_PoolName;
-    Engine::Ref<Engine::SceneObject> m_Template;
+    Engine::Ref<Engine::SceneObject> m_PoolObjectTemplate;
     std::shared_ptr<const Engine::Asset> m_Asset;
     int m_PoolSize;
     int m_MaxSize;
     Engine::Ref<Engine::Transform> m_PoolRoot;
-    std::vector<Engine::Ref<Engine::SceneObject>> m_Available;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_AvailableObjStack;
 };
 
 struct PoolInfo {

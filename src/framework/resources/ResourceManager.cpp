@@ -21,8 +21,8 @@ void ResourceManager::Initialize()
     const std::string path = Util::DataPath().append(AppConst::AssetDir);
     if (!Util::IsExistFile(path))
         return;
-    m_ManifestBundle = Engine::Bundle::FromMemory(Util::ReadFileBytes(path), path);
-    m_Manifest = m_ManifestBundle->Load<Engine::BundleManifest>("AssetBundleManifest");
+    m_AssetBundle = Engine::Bundle::FromMemory(Util::ReadFileBytes(path), path);
+    m_Manifest = m_AssetBundle->Load<Engine::BundleManifest>("AssetBundleManifest");
 }
 
 std::string ResourceManager::LoadAssetText(std::string_view abName, std::string_view assetName)

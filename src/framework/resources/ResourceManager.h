@@ -61,7 +61,7 @@ private:
 
     std::map<std::string, std::shared_ptr<Engine::Bundle>, std::less<>> m_Bundles;
     std::set<std::string> m_Loading; // waiting for their dependencies
-    std::shared_ptr<Engine::Bundle> m_ManifestBundle;
+    std::shared_ptr<Engine::Bundle> m_AssetBundle;
     std::shared_ptr<Engine::BundleManifest> m_Manifest;
     std::vector<std::string> m_Variants; // the preferred first
 };

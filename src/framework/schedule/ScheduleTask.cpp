@@ -14,7 +14,7 @@ void ScheduleTask::Complete()
     Kill();
 }
 
-Engine::Routine ScheduleTask::Run(std::shared_ptr<ScheduleTask> task)
+Engine::Routine ScheduleTask::OnStartTask(std::shared_ptr<ScheduleTask> task)
 {
     // The routine may also end by an exception or with its component.
     struct Finisher {

@@ -26,7 +26,7 @@ public:
     // Calls at once, for the last time.
     void Complete();
 
-    static Engine::Routine Run(std::shared_ptr<ScheduleTask> task);
+    static Engine::Routine OnStartTask(std::shared_ptr<ScheduleTask> task);
 
 protected:
     virtual void Call() = 0;

@@ -49,18 +49,35 @@ void AppView::OnMessage(const ICommandData& message)
         return;
     }
 
-    m_Message = body.Message;
-    const auto fraction = FractionIn(m_Message);
-    if (!fraction)
-        return;
-    if (name == UPDATE_MESSAGE) {
+    if (name == UPDATE_MESSAGE)
+        UpdateMessage(body.Message);
+    else if (name == UPDATE_EXTRACT)
+        UpdateExtract(body.Message);
+    else if (name == UPDATE_PROGRESS)
+        UpdateProgress(body.Message);
+    else
+        m_Message = body.Message;
+}
+
+void AppView::UpdateMessage(const std::string& payload)
+{
+    m_Message = payload;
+    if (const auto fraction = FractionIn(payload))
         UISheetLoading::OpenSheet().SetTotalProgress(*fraction);
-    } else if (name == UPDATE_PROGRESS) {
-        UISheetLoading::OpenSheet().SetLoadPerc(*fraction);
-    } else if (name == UPDATE_EXTRACT) {
-        UISheetLoading::OpenSheet().SetLoadPerc(*fraction);
+}
+
+void AppView::UpdateExtract(const std::string& payload)
+{
+    UpdateProgress(payload);
+    if (FractionIn(payload))
         UISheetLoading::OpenSheet().SetTips(CopyTips());
-    }
+}
+
+void AppView::UpdateProgress(const std::string& payload)
+{
+    m_Message = payload;
+    if (const auto fraction = FractionIn(payload))
+        UISheetLoading::OpenSheet().SetLoadPerc(*fraction);
 }
 
 } // namespace Framework

@@ -11,6 +11,11 @@ public:
     // The payload handled last.
     const std::string& Message() const { return m_Message; }
 
+    // A payload without a fraction leaves the loading screen alone.
+    void UpdateMessage(const std::string& payload);
+    void UpdateExtract(const std::string& payload);
+    void UpdateProgress(const std::string& payload);
+
     void Awake() override;
     void OnMessage(const ICommandData& message) override;
 

@@ -21,6 +21,11 @@ std::string CArchiveReader::RelativePath(GameLanguage language, std::string_view
 void CArchiveReader::Open(std::string_view text, const OnRecord& onRecord)
 {
     m_Content.clear();
+    Parse(text, onRecord);
+}
+
+void CArchiveReader::Parse(std::string_view text, const OnRecord& onRecord)
+{
     for (const std::string& line : Framework::CodeUtility::SplitLines(text)) {
         CArchiveRecord record(m_Content.emplace_back(Engine::Split(line, '\t')));
         if (onRecord && GetLineCount() > 1)

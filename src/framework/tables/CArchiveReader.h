@@ -25,6 +25,7 @@ public:
 
     void Open(std::string_view text, const OnRecord& onRecord = {});
     void Close() { m_Content.clear(); }
+    void Dispose() { Close(); }
 
     int GetLineCount() const { return static_cast<int>(m_Content.size()); }
     int GetFieldCount() const { return m_Content.empty() ? 0 : static_cast<int>(m_Content.front().size()); }
@@ -46,6 +47,8 @@ public:
     float ReadFloat();
 
 private:
+    void Parse(std::string_view text, const OnRecord& onRecord);
+
     std::vector<std::vector<std::string>> m_Content;
     int m_SeekIndex = 0;
 };

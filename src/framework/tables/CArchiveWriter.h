@@ -21,6 +21,7 @@ public:
 
     void Save() { m_Writer.flush(); }
     void Close();
+    void Dispose() { Close(); }
 
 private:
     std::ofstream m_Writer;

@@ -111,6 +111,13 @@ const T* GetAttribute(Enum value)
     return attribute ? &dynamic_cast<const T&>(*attribute) : nullptr;
 }
 
+// The same by number: `GetAttribute<GameEditDisplayAttribute, Nation>(3)`.
+template <class T, class Enum>
+const T* GetAttribute(int value)
+{
+    return GetAttribute<T>(static_cast<Enum>(value));
+}
+
 // 0 when no attribute has that name.
 template <class Enum>
 int GetValueByName(std::string_view name)

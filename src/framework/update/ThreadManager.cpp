@@ -22,14 +22,14 @@ struct ThreadManager::Download {
 void ThreadManager::AddEvent(ThreadEvent event, Completion completion)
 {
     m_Completion = std::move(completion);
-    const std::scoped_lock lock(m_EventLock);
+    const std::scoped_lock lock(m_LockObject);
     m_Events.push_back(std::move(event));
     m_EventAdded.notify_one();
 }
 
 void ThreadManager::AddDownloadQueue(NotiData data)
 {
-    const std::scoped_lock lock(m_DownloadLock);
+    const std::scoped_lock lock(m_DownloadLockObject);
     m_DownloadQueue.push_back(std::move(data));
 }
 
@@ -45,12 +45,12 @@ void ThreadManager::CallSyncEvent(std::string name, std::string message, std::st
 
 void ThreadManager::Start()
 {
-    m_Thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    m_Thread = std::jthread([this](const std::stop_token& stop) { OnUpdate(stop); });
 }
 
-void ThreadManager::Update()
+void ThreadManager::UpdateDownloadQueue()
 {
-    std::unique_lock lock(m_DownloadLock);
+    std::unique_lock lock(m_DownloadLockObject);
     if (m_DownloadQueue.empty())
         return;
     const NotiData data = std::move(m_DownloadQueue.front());
@@ -66,7 +66,7 @@ void ThreadManager::OnSyncEvent(const NotiData& data)
     AppRoot::Instance().SendCommand(data.evName, data.evParam);
 }
 
-void ThreadManager::Work(const std::stop_token& stop)
+void ThreadManager::OnUpdate(const std::stop_token& stop)
 {
     std::vector<Download> downloads;
     while (!stop.stop_requested()) {
@@ -86,7 +86,7 @@ void ThreadManager::Work(const std::stop_token& stop)
 
 std::optional<ThreadEvent> ThreadManager::TakeEvent(const std::stop_token& stop, bool isBusy)
 {
-    std::unique_lock lock(m_EventLock);
+    std::unique_lock lock(m_LockObject);
     const auto hasEvent = [this] { return !m_Events.empty(); };
     if (!(isBusy ? m_EventAdded.wait_for(lock, stop, PollInterval, hasEvent) : m_EventAdded.wait(lock, stop, hasEvent)))
         return std::nullopt;
@@ -139,7 +139,7 @@ void ThreadManager::ProgressChanged(DownloadFileInfo& file, std::int64_t receive
                       file.UserToken());
 
     // The queue drains at the frame rate: stale figures would hold back the end of a fast download.
-    const std::scoped_lock lock(m_DownloadLock);
+    const std::scoped_lock lock(m_DownloadLockObject);
     if (!m_DownloadQueue.empty() && m_DownloadQueue.back().evName == progress.evName)
         m_DownloadQueue.pop_back();
     m_DownloadQueue.push_back(std::move(progress));

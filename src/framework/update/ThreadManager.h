@@ -35,16 +35,17 @@ public:
     void CallSyncEvent(std::string name, std::string message, std::string userToken);
 
     void Start() override;
-    void Update() override;
+    void Update() override { UpdateDownloadQueue(); }
     void OnDestroy() override { m_Thread = {}; }
 
 private:
     struct Download;
 
+    void UpdateDownloadQueue();
     void OnSyncEvent(const NotiData& data);
 
     // On the worker.
-    void Work(const std::stop_token& stop);
+    void OnUpdate(const std::stop_token& stop);
     std::optional<ThreadEvent> TakeEvent(const std::stop_token& stop, bool isBusy);
     Download OnDownloadFile(const std::vector<std::any>& params);
     void OnExtractFile(const std::vector<std::any>& params);
@@ -54,11 +55,11 @@ private:
 
     Completion m_Completion; // main thread only
 
-    std::mutex m_EventLock;
+    std::mutex m_LockObject;
     std::condition_variable_any m_EventAdded;
     std::deque<ThreadEvent> m_Events;
 
-    std::mutex m_DownloadLock;
+    std::mutex m_DownloadLockObject;
     std::deque<NotiData> m_DownloadQueue;
 
     // Last, so that it has ended before the queues go.

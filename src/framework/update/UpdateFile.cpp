@@ -146,8 +146,8 @@ private:
     std::vector<FileList::Entry> m_Files;
 };
 
-Engine::Routine RunForcedUpdate(std::string url, std::string userToken, UpdatePredicate onCanUpdate,
-                                std::function<void()> onEnd)
+Engine::Routine OnStartUpdateResource(std::string url, std::string userToken, UpdatePredicate onCanUpdate,
+                                      std::function<void()> onEnd)
 {
     UpdateRun run(url, userToken);
     bool hasFailed = false;
@@ -184,7 +184,7 @@ void StartUpdateResource(std::string url, bool isForceDir, std::string userToken
 {
     if (isForceDir)
         InitManager::Instance().StartRoutine(
-            RunForcedUpdate(std::move(url), std::move(userToken), std::move(onCanUpdate), std::move(onEnd)));
+            OnStartUpdateResource(std::move(url), std::move(userToken), std::move(onCanUpdate), std::move(onEnd)));
     else if (onEnd)
         onEnd();
 }

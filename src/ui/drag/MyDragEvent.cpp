@@ -5,25 +5,25 @@
 
 namespace {
 
-constexpr Vector3 ReducedScale{0.7f, 0.7f, 1};
+constexpr Vector3 ImgReduceScale{0.7f, 0.7f, 1};
 
 } // namespace
 
 void MyDragEvent::OnPointerDown(Engine::PointerEvent& event)
 {
-    if (m_Area)
-        m_Offset = m_RectTransform->AnchoredPosition() - m_Area->ScreenToLocal(event.position, event.enterCamera);
+    if (m_Canvas)
+        m_Offset = m_RectTransform->AnchoredPosition() - m_Canvas->ScreenToLocal(event.position, event.enterCamera);
 }
 
 void MyDragEvent::OnDrag(Engine::PointerEvent& event)
 {
-    if (m_Area)
-        m_RectTransform->SetAnchoredPosition(m_Offset + m_Area->ScreenToLocal(event.position, event.enterCamera));
+    if (m_Canvas)
+        m_RectTransform->SetAnchoredPosition(m_Offset + m_Canvas->ScreenToLocal(event.position, event.enterCamera));
 }
 
 void MyDragEvent::OnPointerEnter(Engine::PointerEvent&)
 {
-    GetTransform()->SetLocalScale(ReducedScale);
+    GetTransform()->SetLocalScale(ImgReduceScale);
 }
 
 void MyDragEvent::OnPointerExit(Engine::PointerEvent&)
@@ -33,5 +33,5 @@ void MyDragEvent::OnPointerExit(Engine::PointerEvent&)
 
 void MyDragEvent::DescribeFields(Engine::FieldList& fields)
 {
-    fields("canvas", m_Area);
+    fields("canvas", m_Canvas);
 }

@@ -21,6 +21,6 @@ public:
     void DescribeFields(Engine::FieldList& fields) override;
 
 private:
-    Engine::Ref<Engine::RectTransform> m_Area;
+    Engine::Ref<Engine::RectTransform> m_Canvas;
     Vector2 m_Offset{0}; // from the pointer to the element
 };

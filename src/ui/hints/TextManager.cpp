@@ -39,7 +39,8 @@ void ShowNextLine()
 void TextManager::ShowHintText(Engine::Color color, bool up, float fadeoutDuration, std::string text)
 {
     s_HintQueue->push({std::move(text), color, up, fadeoutDuration});
-    if (!*s_HintTimer)
+    // A line that threw has ended the repeats.
+    if (!*s_HintTimer || (*s_HintTimer)->IsKilled())
         *s_HintTimer = ScheduleManager::Schedule(ShowNextLine, SecondsBetweenLines, ScheduleManager::Forever);
 }
 

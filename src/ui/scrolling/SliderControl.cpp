@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float SmoothTime = 0.1f;
+constexpr float SMOOTH_TIME = 0.1f;
 constexpr float ArrivalDistance = 0.01f;
 constexpr float FlickPixels = 10;
 
@@ -77,6 +77,6 @@ void SliderControl::Update()
     const float value = m_Scrollbar->Value();
     m_NeedMove = std::abs(value - m_TargetValue) >= ArrivalDistance;
     m_Scrollbar->SetValue(
-        m_NeedMove ? Engine::SmoothDamp(value, m_TargetValue, m_MoveSpeed, SmoothTime, Engine::Time::DeltaTime())
+        m_NeedMove ? Engine::SmoothDamp(value, m_TargetValue, m_MoveSpeed, SMOOTH_TIME, Engine::Time::DeltaTime())
                    : m_TargetValue);
 }

@@ -2,6 +2,8 @@
 #include "engine/canvas/graphics/Text.h"
 #include "framework/tables/battle/ChallengeReference.h"
 #include "framework/tables/battle/DungeonReference.h"
+#include "framework/tables/items/BoxReference.h"
+#include "framework/tables/rules/OfflineRewardReference.h"
 #include "player/MainPlayer.h"
 #include "player/items/ClientEquip.h"
 #include "player/items/ItemManager.h"
@@ -85,6 +87,26 @@ TEST_F(SmallScreens, OfflineSuppliesOutlastAVideoThatCannotBeShown)
     Click("sheetoffline/Panel/btn1");
     EXPECT_GT(Machine().Money(), money);
     EXPECT_FALSE(IsShown("sheetoffline"));
+}
+
+TEST_F(SmallScreens, OfflineSuppliesArePaidOnceUnlessThePlayerDeclinesThem)
+{
+    const std::tuple<const char*, std::function<void()>, int> ways[] = {
+        {"taken", [this] { Click("sheetoffline/Panel/btn1"); }, 1},
+        {"declined", [this] { Click("sheetoffline/Panel/close"); }, 0},
+        {"death", Die, 1},
+        {"quitting", [this] { LaunchAtPeace(); }, 1}};
+    for (const auto& [name, close, boxes] : ways) {
+        ComeBackAfterHours(1);
+        const int money = Machine().Money();
+        const auto* row = OfflineRewardReference::FindORR(Machine().MaxStageId());
+        const int boxMoney = BoxReference::GetReference(row->NormalBoxId)->Money;
+        ASSERT_TRUE(IsShown("sheetoffline") && boxMoney > 0) << name;
+        close();
+        RunFor(0.2);
+        EXPECT_FALSE(IsShown("sheetoffline")) << name;
+        EXPECT_EQ(Machine().Money() - money, boxes * boxMoney) << name;
+    }
 }
 
 TEST_F(SmallScreens, TheChallengeTutorialWaitsForTheOfflineScreen)

@@ -26,10 +26,7 @@ GuiChallengePanel::GuiChallengePanel(Engine::Transform* window) : GuiControl(win
 {
     for (const auto& button : {m_LeftBtn, m_RightBtn, m_ChallengeBtn})
         button->FireOnClick([this](Gui::GuiButton* clicked, const std::any&) { OnClickBtn(clicked); });
-    Listen(GameManager::Instance().onStageEnd, [this](Battle& battle, Stage&) {
-        if (battle.GetBattleField() == BattleField::Normal)
-            RefreshUI();
-    });
+    Listen(GameManager::Instance().onStageEnd, [this](Battle& battle, Stage&) { OnStageEnd(battle); });
     PopTips(window);
 }
 
@@ -82,6 +79,12 @@ void GuiChallengePanel::OnClickBtn(const Gui::GuiButton* button)
         Enter();
 }
 
+void GuiChallengePanel::OnStageEnd(const Battle& battle)
+{
+    if (battle.GetBattleField() == BattleField::Normal)
+        RefreshUI();
+}
+
 void GuiChallengePanel::Enter()
 {
     GameManager& game = GameManager::Instance();
@@ -105,7 +108,7 @@ void GuiChallengePanel::GuiBoss::RefreshUI(const ClientChallenge& challenge)
         m_BossIcon->SetNativeSize();
     }
     m_Name->SetText(row.BossName);
-    m_Page->SetText(Engine::Format("{0}/{1}", challenge.Id(), std::ssize(ChallengeReference::Values())));
+    m_Page->SetText(Engine::Format("{0}/{1}", challenge.Id(), ChallengeReference::Count()));
     m_WonStamp->SetVisible(challenge.IsCompleted());
 }
 

@@ -7,6 +7,7 @@
 
 namespace Client {
 
+class Battle;
 class ClientChallenge;
 
 // One challenge's boss, with the buttons that turn the page and start the fight.
@@ -59,6 +60,7 @@ public:
 
 private:
     void OnClickBtn(const Gui::GuiButton* button);
+    void OnStageEnd(const Battle& battle);
     void Enter();
 
     std::shared_ptr<Gui::GuiButton> m_LeftBtn = Create<Gui::GuiButton>("leftBtn");

@@ -1,5 +1,6 @@
 #include "ui/screens/dialogs/SheetOffline.h"
 
+#include "engine/Runtime.h"
 #include "framework/texts/GameText.h"
 #include "platform/AdvManager.h"
 #include "player/MainPlayer.h"
@@ -26,6 +27,22 @@ SheetOffline::SheetOffline(Engine::Transform* window) : SheetControl(window, She
 void SheetOffline::Show(int hours)
 {
     m_Desc->SetText(GameText::Format(GameTextID::GetOffLineGoods, hours));
+    m_AwaitsAnswer = true;
+}
+
+// The fight goes on behind the screen, and a death or a tutorial step pushes it aside.
+void SheetOffline::OnDestroy(Gui::ControlBehaviour*)
+{
+    if (std::exchange(m_AwaitsAnswer, false) && !Engine::Application::IsShuttingDown())
+        MainPlayer::Instance()->ObtainOfflineReward(false);
+}
+
+void SheetOffline::OnApplicationQuit()
+{
+    if (std::exchange(m_AwaitsAnswer, false)) {
+        MainPlayer::Instance()->ObtainOfflineReward(false);
+        MainPlayer::Instance()->SaveData();
+    }
 }
 
 void SheetOffline::OnClickButton(const Gui::GuiButton* button)
@@ -36,6 +53,7 @@ void SheetOffline::OnClickButton(const Gui::GuiButton* button)
     if (button == m_Btn2.get() &&
         !AdvManager::OpenAd([] { MainPlayer::Instance()->ObtainOfflineReward(true); }, "AdvOffline"))
         return;
+    m_AwaitsAnswer = false;
     CloseSheet();
 }
 

@@ -4,7 +4,8 @@
 
 namespace Client {
 
-// Offers the supplies that gathered while the game was closed: plain ones, or better ones for a video.
+// Offers the supplies that gathered while the game was closed: plain ones, or better ones for a video. The hours
+// are used up once they are offered, so an offer that goes before the player has answered pays the plain ones.
 class SheetOffline : public SheetControl<SheetOffline> {
 public:
     static SheetOffline* OpenSheet();
@@ -13,6 +14,10 @@ public:
 
     void Show(int hours);
 
+protected:
+    void OnDestroy(Gui::ControlBehaviour*) override;
+    void OnApplicationQuit() override;
+
 private:
     void OnClickButton(const Gui::GuiButton* button);
 
@@ -20,6 +25,7 @@ private:
     std::shared_ptr<Gui::GuiButton> m_Btn1 = Create<Gui::GuiButton>("Panel/btn1");
     std::shared_ptr<Gui::GuiButton> m_Btn2 = Create<Gui::GuiButton>("Panel/btn2");
     std::shared_ptr<Gui::GuiButton> m_CloseBtn = Create<Gui::GuiButton>("Panel/close");
+    bool m_AwaitsAnswer = false;
 };
 
 } // namespace Client

@@ -148,10 +148,8 @@ GuiEquipPanel::GuiToggleGroup::GuiToggleGroup(Engine::Transform* window) : GuiCo
     m_Check1->SetText(GameText::GetText(GameTextID::ARMOR));
     m_Check3->SetText(GameText::GetText(GameTextID::Arsenal));
     RefreshPetCount();
-    Listen(MainPlayer::Instance()->onUnlockFunction, [this](UnlockFunction::ClientFunc* func) {
-        if (func->CheckKind(UnlockFuncKind::AddPetHole))
-            RefreshPetCount();
-    });
+    Listen(MainPlayer::Instance()->onUnlockFunction,
+           [this](UnlockFunction::ClientFunc* func) { OnUnlockFunction(*func); });
 }
 
 EquipType GuiEquipPanel::GuiToggleGroup::Init(EquipType type)
@@ -181,6 +179,12 @@ std::shared_ptr<Gui::GuiToggle> GuiEquipPanel::GuiToggleGroup::CreateTab(std::st
     auto tab = Create<Gui::GuiToggle>(path);
     tab->FireOnValueChanged([this, type](Gui::GuiToggle*, bool isOn, const std::any&) { OnValueChanged(isOn, type); });
     return tab;
+}
+
+void GuiEquipPanel::GuiToggleGroup::OnUnlockFunction(const UnlockFunction::ClientFunc& func)
+{
+    if (func.CheckKind(UnlockFuncKind::AddPetHole))
+        RefreshPetCount();
 }
 
 // A tab goes off only because another comes on, so listing its items would be wasted.

@@ -2,6 +2,7 @@
 
 #include "framework/enums/ItemEnums.h"
 #include "framework/schedule/ScheduleManager.h"
+#include "player/progress/UnlockFunction.h"
 #include "ui/controls/GuiToggle.h"
 #include "ui/screens/parts/GuiViewGroup.h"
 
@@ -50,6 +51,7 @@ public:
 
     private:
         std::shared_ptr<Gui::GuiToggle> CreateTab(std::string_view path, EquipType type);
+        void OnUnlockFunction(const UnlockFunction::ClientFunc& func);
         void OnValueChanged(bool isOn, EquipType type);
 
         std::shared_ptr<Gui::GuiToggle> m_Check1 = CreateTab("Toggle1", EquipType::Body);

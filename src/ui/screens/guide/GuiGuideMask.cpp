@@ -13,6 +13,11 @@ constexpr std::array<Vector2, 4> Outward{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
 constexpr float HandRoom = 92;
 constexpr float ScreenMargin = 12;
 
+void OnMaskDown(Engine::PointerEvent&)
+{
+    Framework::ScrollHintText::ShowText(GameText::GetText(GameTextID::Please));
+}
+
 } // namespace
 
 GuiGuideMask::GuiGuideMask(Engine::Transform* window) : GuiControl(window)
@@ -21,9 +26,7 @@ GuiGuideMask::GuiGuideMask(Engine::Transform* window) : GuiControl(window)
         band.shade = Create<Gui::GuiImage>(Engine::Format("mask{0}", number++));
         band.tips = band.shade->Create<Gui::GuiImage>("tips");
         band.tipsText = band.tips->Create<Gui::GuiText>("Text");
-        Listen(band.shade->onPointerDown, [](Engine::PointerEvent&) {
-            Framework::ScrollHintText::ShowText(GameText::GetText(GameTextID::Please));
-        });
+        Listen(band.shade->onPointerDown, OnMaskDown);
     }
     m_Circle->SetVisible(!m_CircleNew);
 }

@@ -17,16 +17,19 @@ GuiInlayHoleGroup::GuiInlayHoleGroup(Engine::Transform* window) : GuiControl(win
     }
     RefreshLocks();
 
-    Listen(player.onHoleChipChanged, [this](HolePart part, ClientChip* chip) { SetHoleChip(part, chip); });
-    Listen(player.onUnlockFunction, [this](UnlockFunction::ClientFunc* func) {
-        if (func->CheckKind(UnlockFuncKind::AddChipHole))
-            RefreshLocks();
-    });
+    Listen(player.onHoleChipChanged, [this](HolePart part, ClientChip* chip) { OnHoleChipChanged(part, chip); });
+    Listen(player.onUnlockFunction, [this](UnlockFunction::ClientFunc* func) { OnUnlockFunction(*func); });
 }
 
 void GuiInlayHoleGroup::SetHoleChip(HolePart part, ClientChip* chip)
 {
     m_Holes.at(static_cast<std::size_t>(part))->SetChipData(chip);
+}
+
+void GuiInlayHoleGroup::OnUnlockFunction(const UnlockFunction::ClientFunc& func)
+{
+    if (func.CheckKind(UnlockFuncKind::AddChipHole))
+        RefreshLocks();
 }
 
 void GuiInlayHoleGroup::RefreshLocks()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/progress/UnlockFunction.h"
 #include "ui/screens/inlay/GuiChipBox.h"
 
 class DropIcon;
@@ -38,6 +39,8 @@ public:
     void SetHoleChip(HolePart part, ClientChip* chip);
 
 private:
+    void OnHoleChipChanged(HolePart part, ClientChip* chip) { SetHoleChip(part, chip); }
+    void OnUnlockFunction(const UnlockFunction::ClientFunc& func);
     void RefreshLocks();
 
     std::array<std::shared_ptr<GuiItemHole>, HoleGroup::HoleCount> m_Holes;

@@ -65,7 +65,7 @@ GuiMainWork::GuiMainWork(Engine::Transform* window) : GuiImage(window)
 
     Listen(game.onFightModeChanged, [this](FightMode mode) { OnGameFightModeChanged(mode); });
     Listen(player.onBulletValueChanged, [this](ClientBullet* stock) { OnBulletValueChanged(*stock); });
-    Listen(player.onWeaponKindChanged, [this](WeaponKind kind) { SetSelectBB(kind); });
+    Listen(player.onWeaponKindChanged, [this](WeaponKind kind) { OnWeaponKindChanged(kind); });
     Listen(player.onObtainItem, [this](ClientItem* item) { OnMainPlayerObtainItem(*item); });
     Listen(player.onRemoveItem, [this](ClientItem* item) { OnMainPlayerRemoveItem(*item); });
 }

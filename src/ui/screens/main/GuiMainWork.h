@@ -65,6 +65,7 @@ private:
     void OnClickFightMode();
     void OnGameFightModeChanged(FightMode mode);
     void OnBulletValueChanged(const ClientBullet& stock);
+    void OnWeaponKindChanged(WeaponKind kind) { SetSelectBB(kind); }
     void OnMainPlayerObtainItem(ClientItem& item);
     void OnMainPlayerRemoveItem(ClientItem& item);
 

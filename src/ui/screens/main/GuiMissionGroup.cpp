@@ -16,7 +16,7 @@ GuiMissionGroup::GuiMissionGroup(Engine::Transform* window) : GuiControl(window)
     m_GetBtn->FireOnClick([this] { OnClickGetBtn(); });
     Listen(player.onMissionAccepted, [this](ClientMission* mission) { OnMissionAccepted(mission); });
     Listen(player.onMissionProgress, [this](ClientMission* mission) { OnMissionProgress(mission); });
-    Listen(player.onMissionCompleted, [this](ClientMission* mission) { OnMissionProgress(mission); });
+    Listen(player.onMissionCompleted, [this](ClientMission* mission) { OnMissionCompleted(mission); });
     Listen(player.onMissionRemoved, [this](ClientMission* mission) { OnMissionRemoved(mission); });
 }
 

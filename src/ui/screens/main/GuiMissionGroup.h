@@ -21,6 +21,7 @@ private:
     void OnClickGetBtn();
     void OnMissionAccepted(ClientMission* mission);
     void OnMissionProgress(const ClientMission* mission);
+    void OnMissionCompleted(const ClientMission* mission) { OnMissionProgress(mission); }
     void OnMissionRemoved(const ClientMission* mission);
 
     std::shared_ptr<Gui::GuiButton> m_GetBtn = Create<Gui::GuiButton>("item/btn");

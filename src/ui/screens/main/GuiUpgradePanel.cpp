@@ -39,12 +39,15 @@ void GuiUpgradePanel::OnCheckValueChanged()
 GuiUpgradePanel::UpgradeItem::UpgradeItem(Engine::Transform* window) : GuiControl(window)
 {
     SetLabel(*this, "Cost/Costtext", GameTextID::Cost);
-    Listen(m_Btn->onPointerDown, [this](Engine::PointerEvent&) { m_PressTime = 0; });
-    Listen(m_Btn->onPointerUp, [this](Engine::PointerEvent&) { m_PressTime.reset(); });
-    m_Btn->FireOnClick([this] {
-        m_PressTime.reset();
-        Upgarade();
-    });
+    Listen(m_Btn->onPointerDown, [this](Engine::PointerEvent&) { OnBtnDown(); });
+    Listen(m_Btn->onPointerUp, [this](Engine::PointerEvent&) { OnBtnUp(); });
+    m_Btn->FireOnClick([this] { OnClickBtn(); });
+}
+
+void GuiUpgradePanel::UpgradeItem::OnClickBtn()
+{
+    OnBtnUp();
+    Upgarade();
 }
 
 void GuiUpgradePanel::UpgradeItem::Init(const LevelData& level, std::shared_ptr<Gui::GuiText> levelText)

@@ -31,6 +31,9 @@ public:
     private:
         // Nothing at the highest level.
         std::optional<int> Price() const;
+        void OnBtnDown() { m_PressTime = 0; }
+        void OnBtnUp() { m_PressTime.reset(); }
+        void OnClickBtn();
 
         const LevelData* m_LevelData = nullptr; // the main player's, for the whole run
         std::shared_ptr<Gui::GuiText> m_ValueText = Create<Gui::GuiText>("Value/Text");

@@ -73,7 +73,7 @@ SheetMain::SheetMain(Engine::Transform* window)
     m_RankingsBtn->FireOnClick([this] { OnClickRankinsBtn(); });
 
     Listen(player.onMoneyChanged, [this](MainPlayer*, int change) { OnMoneyChanged(change); });
-    Listen(GameManager::Instance().onStageBegin, [this](Battle&, Stage&) { RefreshStageUI(); });
+    Listen(GameManager::Instance().onStageBegin, [this](Battle&, Stage&) { OnStageChanged(); });
     Listen(player.onUnlockFunction, [this](UnlockFunction::ClientFunc* func) { OnUnlockFunction(*func); });
     RefreshMoneyUI(0);
 }
@@ -169,7 +169,7 @@ void SheetMain::ShowChallenge()
 
     if (m_ChallengeEffect) {
         m_ChallengeEffect->SetVisible(progress >= 1);
-        // The step would close the offline screen and forfeit its supplies; the next stage asks again.
+        // The step would close the offline screen and take away its choice; the next stage asks again.
         if (progress >= 1 && !SheetManager::FindSheet(SheetType::Offline))
             player.GetGuide().AddGuide(GuideType::UseChallenge);
     }

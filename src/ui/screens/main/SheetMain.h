@@ -53,6 +53,7 @@ private:
     void SwitchSound(bool isOn);
 
     void OnMoneyChanged(int change);
+    void OnStageChanged() { RefreshStageUI(); }
     void OnUnlockFunction(const UnlockFunction::ClientFunc& func);
     void OnClickSettingBtn(const Gui::GuiButton* button);
     void OnClickChallengeBtn();

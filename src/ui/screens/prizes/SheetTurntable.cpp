@@ -43,7 +43,7 @@ SheetTurntable::SheetTurntable(Engine::Transform* window) : SheetButton(window, 
     m_AdvBtn->SetText(GameText::GetText(GameTextID::TurntableBtn2));
     for (const auto& button : {m_FreeBtn, m_AdvBtn})
         button->FireOnClick([this](Gui::GuiButton* clicked, const std::any&) { OnClickButton(clicked); });
-    m_Panel->Create<Gui::GuiButton>("closeBtn")->FireOnClick(CloseSheet);
+    m_Panel->Create<Gui::GuiButton>("closeBtn")->FireOnClick(OnCloseSheet);
     RegisterListencer();
     for (int index = 0; auto& slot : m_Items)
         slot = m_Panel->Create<GuiTurntableItem>(Engine::Format("item{0}", index++));

@@ -58,6 +58,7 @@ private:
     void Deal(std::span<const BoxItem> entries);
     void EnableButtons(bool isEnabled);
     void OnClickButton(const Gui::GuiButton* button);
+    static void OnCloseSheet() { CloseSheet(); }
     void OnLanded();
 
     std::shared_ptr<Gui::GuiImage> m_Panel = Create<Gui::GuiImage>("panel");

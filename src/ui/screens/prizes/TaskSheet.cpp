@@ -30,7 +30,7 @@ TaskSheet::TaskSheet(Engine::Transform* window) : SheetControl(window, SheetLeve
 
     for (const auto& button : {m_BlueBtn, m_YellowBtn})
         button->FireOnClick([this](Gui::GuiButton* clicked, const std::any&) { OnClickBox_btn(clicked); });
-    m_Everyday->Create<Gui::GuiButton>("Everyday_CloseBtn")->FireOnClick(CloseSheet);
+    m_Everyday->Create<Gui::GuiButton>("Everyday_CloseBtn")->FireOnClick(Oned_Closebtn);
     Listen(MainPlayer::Instance()->onMissionCompleted, [this](ClientMission* mission) {
         if (mission == m_CurrentMission.get())
             Init(*mission);

@@ -24,6 +24,7 @@ public:
 
 private:
     void OnClickBox_btn(const Gui::GuiButton* button);
+    static void Oned_Closebtn() { CloseSheet(); }
 
     std::shared_ptr<Gui::GuiImage> m_Everyday = Create<Gui::GuiImage>("Everyday");
     std::shared_ptr<Gui::GuiButton> m_BlueBtn = Create<Gui::GuiButton>("Everyday/blue/blue_Button");

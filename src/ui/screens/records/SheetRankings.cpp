@@ -65,7 +65,7 @@ SheetRankings::SheetRankings(Engine::Transform* window) : SheetButton(window, Sh
     SetLabel(*this, "InputField/Placeholder", GameTextID::RankingInput);
     m_ConfirmBtn->SetText(GameText::GetText(GameTextID::ConfirmBtnText));
     m_ConfirmBtn->FireOnClick([this] { SetSelfName(); });
-    FireOnClick(CloseSheet);
+    FireOnClick(OnClickBlankSpace);
     Create<Gui::GuiButton>("closebtn")->FireOnClick(CloseSheet);
     Listen(m_Dropdown->onValueChanged, [this](int index) { SetSelfNation(index); });
 
@@ -80,7 +80,7 @@ void SheetRankings::AddName()
     const bool isChinese = GameManager::Instance().IsChineseLanguage();
     m_Nationname.clear();
     for (int nation = FirstNation; nation < static_cast<int>(Nation::MaxValue); ++nation) {
-        const auto* names = GameEnum::GetAttribute<GameEditDisplayAttribute>(static_cast<Nation>(nation));
+        const auto* names = GameEnum::GetAttribute<GameEditDisplayAttribute, Nation>(nation);
         m_Nationname.push_back(isChinese ? names->Name : names->Display);
     }
 }

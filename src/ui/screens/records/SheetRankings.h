@@ -36,6 +36,8 @@ public:
     void PopTips(Engine::Transform* target);
 
 private:
+    static void OnClickBlankSpace() { CloseSheet(); }
+
     std::shared_ptr<GuiRankingsInfo> m_Info = Create<GuiRankingsInfo>("rankings");
     std::shared_ptr<Gui::GuiInput> m_Inputfield = Create<Gui::GuiInput>("InputField");
     std::shared_ptr<Gui::GuiButton> m_ConfirmBtn = Create<Gui::GuiButton>("confirm");
