@@ -57,8 +57,11 @@ void Battle::StartFight(int stageId)
         return;
     }
     const Vector3 pos = m_Map->GetPlayerRefreshPoint();
-    if (GameCamera* camera = Global::GetCamera2D())
+    if (GameCamera* camera = Global::GetCamera2D()) {
+        // Until it appears, the machine still stands where the last battle left it.
+        camera->SetFollower(nullptr, false);
         camera->ResetPosition(pos);
+    }
     RefreshMainPlayer(pos);
     OnBeginStage(std::move(stage));
 }

@@ -15,24 +15,24 @@ std::shared_ptr<Stage> Stage::Create(int stageId)
     return row ? std::make_shared<Stage>(*row) : nullptr;
 }
 
-Stage::Stage(const StageReference& row) : m_Row(row), m_TickStartTime(Engine::Time::Now())
+Stage::Stage(const StageReference& row) : m_StageRef(row), m_TickStartTime(Engine::Time::Now())
 {
     Global::PlayEffect(row.EnterEffect, Vector3(0));
 }
 
 int Stage::StageId() const
 {
-    return m_Row.Id;
+    return m_StageRef.Id;
 }
 
 const std::string& Stage::Name() const
 {
-    return m_Row.Name;
+    return m_StageRef.Name;
 }
 
 int Stage::ChallengeId() const
 {
-    return m_Row.ChallengeId;
+    return m_StageRef.ChallengeId;
 }
 
 void Stage::AddAttackPoint(int point)
@@ -42,12 +42,12 @@ void Stage::AddAttackPoint(int point)
 
 int Stage::CalcDropAddedMoney(int baseMoney) const
 {
-    return Engine::ToInt(m_Row.AwardParameter * static_cast<float>(baseMoney));
+    return Engine::ToInt(m_StageRef.AwardParameter * static_cast<float>(baseMoney));
 }
 
 void Stage::PlayMusic() const
 {
-    if (const AudioReference* music = AudioReference::GetReference(m_Row.BackgroundAudioId))
+    if (const AudioReference* music = AudioReference::GetReference(m_StageRef.BackgroundAudioId))
         Framework::SoundManager::Instance().PlayMusic(music->Name, true, music->Volume);
 }
 

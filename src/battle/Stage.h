@@ -18,7 +18,7 @@ public:
     const std::string& Name() const;
     int ChallengeId() const;
     // Null once the stage has exited, which the last stage of a battle does while it is still the current one.
-    const StageReference* StageRef() const { return m_IsRunning ? &m_Row : nullptr; }
+    const StageReference* StageRef() const { return m_IsRunning ? &m_StageRef : nullptr; }
     double TickStartTime() const { return m_TickStartTime; }
 
     // The damage that the machine has dealt.
@@ -31,7 +31,7 @@ public:
     void Exit() { m_IsRunning = false; }
 
 private:
-    const StageReference& m_Row;
+    const StageReference& m_StageRef;
     double m_TickStartTime;
     int m_TotalAttackPoint = 0;
     bool m_IsRunning = true;

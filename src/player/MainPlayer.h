@@ -129,6 +129,8 @@ public:
     bool BagRemoveChip(std::uint32_t uid);
     void BagSortChip();
 
+    // The item is won, and on its way to a bag. Until it is offered to one, a save counts it as having arrived.
+    void ExpectItem(const std::shared_ptr<ClientItem>& item);
     bool AddItemToBag(std::shared_ptr<ClientItem> item, bool showHint);
     bool RemoveItemFromBag(ClientItem* item);
     // A chip in a hole is in no bag.
@@ -239,6 +241,9 @@ private:
     void BringInPets();
     void SavePeriodically();
     void ReadEquipBag(SerializeReader& reader);
+    // The bags as they will be when the expected items have arrived.
+    std::vector<std::shared_ptr<ClientEquip>> ExpectedEquipBag() const;
+    std::vector<std::shared_ptr<ClientChip>> ExpectedChipBag() const;
     void ReadMissions(SerializeReader& reader);
     void SaveMissions(SerializeWriter& writer) const;
     void InitBullets();
@@ -266,6 +271,7 @@ private:
 
     std::vector<std::shared_ptr<ClientEquip>> m_EquipBag;
     std::vector<std::shared_ptr<ClientChip>> m_ChipBag;
+    std::vector<std::shared_ptr<ClientItem>> m_ExpectedItems;
     HoleGroup m_HoleGroup;
 
     std::vector<ClientBullet> m_Bullets;

@@ -48,6 +48,30 @@ void SortBestFirst(Bag<Item>& bag)
     });
 }
 
+bool HasRoom(const Bag<ClientEquip>& bag, const ClientEquip& equip)
+{
+    const EquipType type = equip.GetEquipType();
+    const auto isAlike = [&](const auto& held) {
+        return held->GetEquipType() == type &&
+               (type != EquipType::Weapon || held->GetWeaponKind() == equip.GetWeaponKind());
+    };
+    return std::ranges::count_if(bag, isAlike) < MainPlayer::BagEquipMaxCount;
+}
+
+bool HasRoom(const Bag<ClientChip>& bag, const ClientChip&)
+{
+    return std::ssize(bag) < MainPlayer::BagChipMaxCount;
+}
+
+template <class Item>
+Bag<Item> WithArrivals(Bag<Item> bag, const Bag<ClientItem>& arrivals)
+{
+    for (const auto& arrival : arrivals)
+        if (auto item = std::dynamic_pointer_cast<Item>(arrival); item && HasRoom(bag, *item))
+            bag.push_back(std::move(item));
+    return bag;
+}
+
 void ShowDiscarded(GameTextID reason, const ClientItem& item)
 {
     ScrollHintText::ShowText(GameColor::TextWaring, GameText::GetText(reason));
@@ -60,8 +84,8 @@ bool MainPlayer::BagAddEquip(std::shared_ptr<ClientEquip> equip)
 {
     if (!equip)
         return false;
-    const EquipType type = equip->GetEquipType();
-    if (type == EquipType::Weapon ? BagCheckEquipFull(equip->GetWeaponKind()) : BagCheckEquipFull(type)) {
+    std::erase(m_ExpectedItems, equip);
+    if (!HasRoom(m_EquipBag, *equip)) {
         ShowDiscarded(GameTextID::EquipBgaFull, *equip);
         return false;
     }
@@ -138,7 +162,8 @@ bool MainPlayer::BagAddChip(std::shared_ptr<ClientChip> chip)
 {
     if (!chip)
         return false;
-    if (BagGetChipCount() >= BagChipMaxCount) {
+    std::erase(m_ExpectedItems, chip);
+    if (!HasRoom(m_ChipBag, *chip)) {
         ShowDiscarded(GameTextID::CoreBagFull, *chip);
         return false;
     }
@@ -154,6 +179,22 @@ bool MainPlayer::BagRemoveChip(std::uint32_t uid)
 void MainPlayer::BagSortChip()
 {
     SortBestFirst(m_ChipBag);
+}
+
+void MainPlayer::ExpectItem(const std::shared_ptr<ClientItem>& item)
+{
+    if (std::ranges::find(m_ExpectedItems, item) == m_ExpectedItems.end())
+        m_ExpectedItems.push_back(item);
+}
+
+Bag<ClientEquip> MainPlayer::ExpectedEquipBag() const
+{
+    return WithArrivals(m_EquipBag, m_ExpectedItems);
+}
+
+Bag<ClientChip> MainPlayer::ExpectedChipBag() const
+{
+    return WithArrivals(m_ChipBag, m_ExpectedItems);
 }
 
 bool MainPlayer::AddItemToBag(std::shared_ptr<ClientItem> item, bool showHint)

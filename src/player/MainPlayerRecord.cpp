@@ -116,14 +116,15 @@ void MainPlayer::SaveData(SerializeWriter& writer) const
     writer.WriteInt(m_Money);
     writer.WriteInt(static_cast<int>(m_BattleField));
     writer.WriteInt(m_ChallengeId);
-    writer.WriteData(m_ChipBag);
+    writer.WriteData(ExpectedChipBag());
     writer.WriteData(m_ChallengeList);
     SaveMissions(writer);
     writer.WriteData(m_Bullets);
     m_HoleGroup.SaveData(writer);
 
-    writer.WriteInt(static_cast<int>(m_EquipBag.size()));
-    for (const auto& equip : m_EquipBag) {
+    const auto equipBag = ExpectedEquipBag();
+    writer.WriteInt(static_cast<int>(equipBag.size()));
+    for (const auto& equip : equipBag) {
         writer.WriteInt(static_cast<int>(equip->GetEquipType()));
         equip->SaveData(writer);
     }

@@ -126,7 +126,10 @@ void MainPlayer::DrawGiftToBag(int boxId)
 void MainPlayer::OpenTaskBox(std::vector<std::shared_ptr<ClientItem>> items)
 {
     std::erase(items, nullptr);
-    m_TaskItems.insert(m_TaskItems.end(), items.begin(), items.end());
+    for (const auto& item : items) {
+        ExpectItem(item);
+        m_TaskItems.push_back(item);
+    }
     OpenBoxBar();
 }
 

@@ -55,7 +55,7 @@ void MainPlayer::WearEquip(ClientEquip* newEquip)
 void MainPlayer::DisplayBody(int appearanceId)
 {
     Player::DisplayBody(appearanceId);
-    if (GameCamera* camera = Global::GetCamera2D(); camera && GetRoleModel())
+    if (GameCamera* camera = Global::GetCamera2D(); camera && IsShowModel())
         camera->SetFollower(GetRoleModel()->GetTransform(), false);
 }
 

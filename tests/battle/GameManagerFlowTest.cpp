@@ -154,6 +154,17 @@ TEST_F(GameFlow, StartResumesWhatWasSavedOrTheNearestStageThatExists)
     }
 }
 
+TEST_F(GameFlow, CameraWaitsAtTheEntranceOfANewBattleUntilTheMachineAppears)
+{
+    StartArena();
+    Machine().SetPos({500, 0, 0});
+    Edit<RoleReference>(MachineId).BirthDelay = 1;
+    EnterDungeon();
+    const float entrance = Global::GetCamera2D()->GetPos().x;
+    RunFor(0.8);
+    EXPECT_EQ(Global::GetCamera2D()->GetPos().x, entrance);
+}
+
 TEST_F(GameFlow, NewBattleLeavesNothingOfTheOldOne)
 {
     StartArena();

@@ -96,6 +96,18 @@ TEST_F(Pets, ItemsAndLevelsChangeHitPointsButNeitherKillNorRevive)
     EXPECT_TRUE(Machine().IsDead());
 }
 
+TEST_F(Pets, RestingAndRejoiningDoesNotStackAPetsOwnArmor)
+{
+    StartArena();
+    ClientPet& item = NewPetItem();
+    item.AddProperty(PropertyKind::PetArmor, 1);
+    for (int round = 0; round < 2; ++round) {
+        Machine().WearEquip(&item);
+        EXPECT_EQ(item.GetPet()->MaxHp(), 2 * PetHp);
+        Machine().RestPetByUid(item.UniqueId());
+    }
+}
+
 TEST_F(Pets, PetKeepsUpWithItsMasterAndFightsWithItsAttackLevel)
 {
     SkillRow().IsAim = true;

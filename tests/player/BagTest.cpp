@@ -123,6 +123,10 @@ TEST_F(BagTest, ANewBodyKeepsThePlaceTheWeaponAndTheHammerMarker)
     const auto* marker = Me().GetRoleModel()->GetSceneObject()->GetComponentInChildren<SpriteHammer>();
     ASSERT_TRUE(marker);
     EXPECT_TRUE(marker->Visible());
+
+    Kill();
+    Me().WearEquip(Give(Shipped::Tempest));
+    EXPECT_EQ(Me().GetRoleModel()->GetCurrentActionName(), "die") << "a wreck stays down in a new body";
 }
 
 TEST_F(BagTest, EveryChipSlotGivesThePropertyOfItsColumn)

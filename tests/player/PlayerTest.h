@@ -18,6 +18,7 @@ inline constexpr int RivetGun = 1;
 inline constexpr int TwinRepeater = 2;
 inline constexpr int Scattergun = 5;
 inline constexpr int Bulwark = 22;
+inline constexpr int Tempest = 23;
 inline constexpr int Spark = 1101;
 inline constexpr int Hound = 1201;
 inline constexpr int BlueChip = 102;

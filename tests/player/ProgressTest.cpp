@@ -2,6 +2,7 @@
 
 #include "player/progress/ClientChallenge.h"
 #include "player/progress/ClientMission.h"
+#include "world/drops/DropEffect.h"
 
 using namespace Client;
 using testing::ElementsAre;
@@ -78,6 +79,28 @@ TEST_F(MissionTest, ItsItemsArriveWhateverHappensWhileTheBoxOpens)
     Claim(Me().GetFirstMission());
     Kill();
     EXPECT_TRUE(RunUntil([] { return Prizes() == 3; }, 2));
+}
+
+TEST_F(MissionTest, ASaveKeepsItsItemsOnceWhereverTheyAreOnTheirWayButNeverOverfillsABag)
+{
+    Play();
+    // In the box, on the ground, and arrived.
+    for (int claims = 0; const double seconds : {0.5, 3.0, 8.0}) {
+        Claim(Me().GetFirstMission());
+        RunFor(seconds);
+        SaveAndPlayAgain();
+        EXPECT_EQ(Prizes(), ++claims) << seconds;
+    }
+
+    while (Prizes() < MainPlayer::BagEquipMaxCount - 2)
+        Give(Shipped::TwinRepeater);
+    for (int drop = 0; drop < 2; ++drop)
+        DropEffect::DropItem(ItemManager::CreateEquip(Shipped::TwinRepeater, 1), Me().Pos(), 1);
+    const int chips = Me().BagGetChipCount();
+    DropEffect::DropChip(ClientChip::CreateChip(Shipped::BlueChip), Me().Pos(), 1);
+    SaveAndPlayAgain();
+    EXPECT_EQ(Me().BagGetEquipCount(WeaponKind::N_WEAPON), MainPlayer::BagEquipMaxCount);
+    EXPECT_EQ(Me().BagGetChipCount(), chips + 1);
 }
 
 using ProgressTest = PlayerTest;

@@ -41,6 +41,20 @@ TEST_F(DropTest, GoldPaysItsWholeAmountOnceWhenTheLastCoinArrives)
     EXPECT_EQ(payments.back(), before + 275);
 }
 
+TEST_F(DropTest, WhatIsLeftFarBehindByANewBattleArrivesWithoutTheLongFlight)
+{
+    Launch();
+    MainPlayer& player = *MainPlayer::Instance();
+    ASSERT_TRUE(RunUntil([&] { return player.IsValid(); }, 2));
+    const Vector3 lastBattle(50'000, 0, 0);
+    const int money = player.Money();
+    DropEffect::DropGold(lastBattle, 1000, 6);
+    DropEffect::DropBullet(lastBattle, WeaponKind::S_WEAPON, 1000);
+    RunFor(4.5);
+    EXPECT_EQ(player.Money(), money + 1000);
+    EXPECT_GT(player.FindBulletData(WeaponKind::S_WEAPON)->CurValue(), 1000);
+}
+
 TEST_F(DropTest, ADropWhoseRoleIsGoneStillEndsAndReturnsItsPieces)
 {
     LoadDataAndScene();

@@ -42,6 +42,11 @@ void BulletLock::MoveTo(const std::shared_ptr<Role>& target)
         m_Status = BULLET_STATUS::Moving;
         TurnTo(centre - Pos());
     }
+    MoveToDirection(length);
+}
+
+void BulletLock::MoveToDirection(float length)
+{
     SetPos(Pos() + m_Direction * length);
     m_MaxDistance -= length;
 }

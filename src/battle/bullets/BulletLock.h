@@ -17,6 +17,7 @@ protected:
 
 private:
     void MoveTo(const std::shared_ptr<Role>& target);
+    void MoveToDirection(float length);
     void TurnTo(Vector3 direction);
     void Arrive(const RoleList& hit);
 

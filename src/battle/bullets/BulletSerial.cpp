@@ -13,7 +13,7 @@ void BulletSerial::Go(Role& shooter, int shootIndex, Vector3 direction, Role* ta
     Bullet::Go(shooter, shootIndex, direction, target, maxDistance);
     m_Target = Weak(target);
     ScheduleDamage();
-    m_EndTask = Framework::ScheduleManager::Schedule([this] { Destroy(); }, static_cast<float>(Row().Duration));
+    m_EndTask = Framework::ScheduleManager::Schedule([this] { OnAttackEnd(); }, static_cast<float>(Row().Duration));
     Follow(shooter);
     if (target)
         Follow(*target);

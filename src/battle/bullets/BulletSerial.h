@@ -19,6 +19,7 @@ private:
     void CalcLine();
     void ScheduleDamage();
     void OnAttackDamage();
+    void OnAttackEnd() { Destroy(); }
 
     std::weak_ptr<Role> m_Target;
     Framework::ScopedTask m_DamageTask;

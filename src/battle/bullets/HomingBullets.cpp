@@ -9,7 +9,7 @@ namespace Client {
 void HomingBullet::InitAngle(AngleDirection direction, float angle, float weaken)
 {
     m_AngleDir = direction;
-    m_Angle = std::abs(angle);
+    m_InitAngle = std::abs(angle);
     m_AngleWeaken = std::abs(weaken);
 }
 
@@ -48,8 +48,8 @@ void HomingBullet::OnFixedUpdate()
 Vector3 HomingBullet::CalcDirection()
 {
     m_StartTime += Engine::Time::FixedDeltaTime;
-    m_Angle = std::max(m_Angle - m_StartTime * m_AngleWeaken, 0.f);
-    return Engine::RotationZ(m_AngleDir == AngleDirection::ClockWise ? -m_Angle : m_Angle) * m_MoveDirection;
+    m_InitAngle = std::max(m_InitAngle - m_StartTime * m_AngleWeaken, 0.f);
+    return Engine::RotationZ(m_AngleDir == AngleDirection::ClockWise ? -m_InitAngle : m_InitAngle) * m_MoveDirection;
 }
 
 void HomingBullet::Steer()

@@ -35,7 +35,7 @@ private:
     float m_StartTime = 0;
     AngleDirection m_AngleDir = AngleDirection::CounterClockWise;
     // Both without their sign.
-    float m_Angle = 0;
+    float m_InitAngle = 0;
     float m_AngleWeaken = 0;
     bool m_IsFlying = false;
 };

@@ -30,13 +30,15 @@ public:
     void SetHp(int curHp, int maxHp) override;
     int OnCalcAttackPoint(ClientWeapon* weapon, Skill* skill) override;
 
+    // Its hit points follow what its master puts on and takes off while it fights, and its master's armour level.
+    void OnMasterSetupItem(const ClientItem& item);
+    void OnMasterRemoveItem(const ClientItem& item);
+    void OnMasterArmorLevelChanged();
+
 protected:
     void OnDied(ClientWeapon* weapon, Skill* skill, Role* enemy) override;
 
 private:
-    void OnMasterSetupItem(const ClientItem& item);
-    void OnMasterRemoveItem(const ClientItem& item);
-    void OnMasterArmorLevelChanged();
     void ReturnToMaster();
 
     std::weak_ptr<Player> m_Master;

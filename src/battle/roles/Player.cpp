@@ -82,6 +82,9 @@ bool Player::RestPetByIndex(int index)
         Framework::TextManager::ShowHintText(GameColor::TextError, true, GameText::GetText(GameTextID::DeathDevice));
         return false;
     }
+    // The pet is gone before its own item comes off, and would gain that item's armour anew each time that it joins.
+    if (Pet* pet = item->GetPet())
+        pet->OnMasterRemoveItem(*item);
     item->Rest();
     if (Pet* pet = item->GetPet())
         GameManager::Instance().RemoveRole(*pet, true);

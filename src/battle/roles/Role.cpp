@@ -150,9 +150,9 @@ void Role::Refresh(Vector3 pos, std::function<void()> onCompleted)
 {
     PlayBirth(pos, [this, pos, onCompleted = std::move(onCompleted)] {
         if (IsModelNull()) {
-            CreateModel(Row().ModelId, pos, "");
             if (IsDead())
                 SetHp(m_MaxHp, 0);
+            CreateModel(Row().ModelId, pos, "");
         } else {
             SetPos(pos);
             SetLookAt(pos + Onward);
@@ -233,7 +233,7 @@ void Role::CreateModel(int modelId, Vector3 pos, const std::string& name)
     if (m_AIComp) {
         // An AI that was idle already would not start the new model's animation.
         m_AIComp->Toggle(ActionType::Null);
-        m_AIComp->Toggle(ActionType::Idle);
+        m_AIComp->Toggle(IsLive() ? ActionType::Idle : ActionType::Die);
     }
     Engine::SceneObject& object = *model->GetSceneObject();
     object.SetName(object.Name() + Engine::Format("[{0}]", UniqueId()));
@@ -256,6 +256,8 @@ void Role::CreateHpBar()
     // The machine may come hurt out of a save, or change its body in mid-fight.
     ShowHpOnBar();
     m_HpBar->ShowDuration(IsPlayerCamp() || IsBoss() ? BarAlwaysShown : BarHidden);
+    if (IsDead())
+        m_HpBar->SetVisible(false);
 }
 
 void Role::DestroyModel()

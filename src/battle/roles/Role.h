@@ -166,6 +166,7 @@ public:
     bool CanAttack(const ClientWeapon* weapon, const Role* targetNpc) const;
     bool CanAttack() const { return CanAttack(GetWeapon(), AttackTarget()); }
     float GetMinAttackDistance() const;
+    static void SortAscent(float& low, float& high);
 
     // Its target.
     Role* AttackTarget() const { return m_AttackTarget.lock().get(); }

@@ -61,9 +61,16 @@ bool Role::InArea(Vector3 targetPos, bool frontOnly) const
 
     const Vector3 offset = targetPos - Pos();
     const float halfHeight = size.size() > 1 ? size[1] : size[0];
-    if (std::abs(offset.x) >= size[0] || std::abs(offset.y) >= halfHeight)
-        return false;
-    return !frontOnly || (m_RoleModel->IsFaceForward() ? offset.x > 0 : offset.x < 0);
+    float to = m_RoleModel->IsFaceForward() ? size[0] : -size[0];
+    float from = frontOnly ? 0 : -to;
+    SortAscent(from, to);
+    return from < offset.x && offset.x < to && std::abs(offset.y) < halfHeight;
+}
+
+void Role::SortAscent(float& low, float& high)
+{
+    if (high < low)
+        std::swap(low, high);
 }
 
 bool Role::InModelZone(Vector3 pos, float modelSize) const

@@ -135,11 +135,11 @@ bool Skill::Shoot(Role& shooter)
     if (!shooter.CheckShoot(m_Weapon) || shooter.CheckState(RoleState::StopShot))
         return false;
     shooter.SetLookAt(shooter.AttackTarget());
-    Framework::ScheduleManager::Instance().StartRoutine(StartShoot(Hold(), Weak(&shooter)));
+    Framework::ScheduleManager::Instance().StartRoutine(_StartShoot(Hold(), Weak(&shooter)));
     return true;
 }
 
-Engine::Routine Skill::StartShoot(std::shared_ptr<Skill> skill, std::weak_ptr<Role> weakShooter)
+Engine::Routine Skill::_StartShoot(std::shared_ptr<Skill> skill, std::weak_ptr<Role> weakShooter)
 {
     co_await Engine::NextFrame{};
     // As a routine of its own, so that even a shot that fails comes to an end here.

@@ -74,7 +74,7 @@ protected:
     virtual Engine::Routine OnShoot(Role* shooter, int shootIndex, Role* target) = 0;
 
 private:
-    static Engine::Routine StartShoot(std::shared_ptr<Skill> skill, std::weak_ptr<Role> weakShooter);
+    static Engine::Routine _StartShoot(std::shared_ptr<Skill> skill, std::weak_ptr<Role> weakShooter);
     Engine::Routine Fire(std::shared_ptr<Role> shooter);
     Engine::SceneObject* TakeBulletObject(bool recyclePool) const;
     Bullet* CreateBullet(const Engine::ComponentType& type, Vector3 pos, bool recyclePool);

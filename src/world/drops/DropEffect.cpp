@@ -20,8 +20,14 @@ namespace {
 using Pool = std::shared_ptr<Framework::SceneObjectPool>;
 
 struct DropPools {
-    Engine::Ref<Engine::Transform> dropGroup;
-    Pool gold, chip, hp, box, item, bullet, hammer;
+    Engine::Ref<Engine::Transform> m_DropGroup;
+    Pool m_GoldDropPool;
+    Pool m_ChipDropPool;
+    Pool m_HPDropPool;
+    Pool m_BoxDropPool;
+    Pool m_ItemDropPool;
+    Pool m_BulletDropPool;
+    Pool m_HammerDropPool;
 };
 
 Engine::RunLocal<DropPools> s_Pools;
@@ -38,7 +44,7 @@ constexpr std::string_view QualityGlows[] = {"Scene_wupin_lvse", "Scene_wupin_la
 
 Pool MakePool(const std::string& poolName, std::string_view templateName, int maxSize)
 {
-    const Engine::Transform* piece = s_Pools->dropGroup->Find(templateName);
+    const Engine::Transform* piece = s_Pools->m_DropGroup->Find(templateName);
     if (!piece)
         throw std::runtime_error(Engine::Format("The drop template {0} is missing", templateName));
     return Framework::ObjectPoolManager::Instance().CreatePool(poolName, 0, maxSize, piece->GetSceneObject());
@@ -60,6 +66,12 @@ void DropToMachine(const Pool& pool, float rest, Vector3 pos, int count, Dress d
                                if (MainPlayer* player = MainPlayer::Instance())
                                    pay(*player);
                            }});
+}
+
+void Announce(const std::shared_ptr<ClientItem>& item)
+{
+    if (MainPlayer* player = MainPlayer::Instance())
+        player->ExpectItem(item);
 }
 
 Dress WithIcon(std::shared_ptr<Engine::Sprite> icon)
@@ -87,14 +99,14 @@ void PayGold(int money)
 void DropEffect::Init(Engine::Transform* dropGroup)
 {
     DropPools& pools = *s_Pools;
-    pools.dropGroup = dropGroup;
-    pools.gold = MakePool("GoldDropPool", "DropGold", 20);
-    pools.chip = MakePool("ChipDropPool", "DropChip", 20);
-    pools.hp = MakePool("DropHpPool", "DropHP", 1);
-    pools.box = MakePool("DropBoxPool", "DropBox", 1);
-    pools.item = MakePool("TaskBoxDropPool", "TaskDropBox", 1);
-    pools.bullet = MakePool("BulletDropPool", "DropBullet", 20);
-    pools.hammer = MakePool("HammerDropPool", "DropHammer", 1);
+    pools.m_DropGroup = dropGroup;
+    pools.m_GoldDropPool = MakePool("GoldDropPool", "DropGold", 20);
+    pools.m_ChipDropPool = MakePool("ChipDropPool", "DropChip", 20);
+    pools.m_HPDropPool = MakePool("DropHpPool", "DropHP", 1);
+    pools.m_BoxDropPool = MakePool("DropBoxPool", "DropBox", 1);
+    pools.m_ItemDropPool = MakePool("TaskBoxDropPool", "TaskDropBox", 1);
+    pools.m_BulletDropPool = MakePool("BulletDropPool", "DropBullet", 20);
+    pools.m_HammerDropPool = MakePool("HammerDropPool", "DropHammer", 1);
     Global::SetChildSprite(dropGroup->Find("DropHP")->GetSceneObject(), "icon",
                            Global::LoadSprite("dropicon", "huifu"));
 }
@@ -102,7 +114,7 @@ void DropEffect::Init(Engine::Transform* dropGroup)
 void DropEffect::DropGold(Vector3 pos, int money, int maxCount)
 {
     if (money > 0)
-        StartDrop({.pool = s_Pools->gold,
+        StartDrop({.pool = s_Pools->m_GoldDropPool,
                    .stopTime = GoldRest,
                    .pos = pos,
                    .dropCount = std::min(money / MoneyPerCoin + 1, maxCount),
@@ -112,22 +124,24 @@ void DropEffect::DropGold(Vector3 pos, int money, int maxCount)
 
 void DropEffect::DropChip(std::shared_ptr<ClientChip> dropChip, Vector3 pos, int count)
 {
-    if (dropChip && count > 0)
-        DropToMachine(s_Pools->chip, LongRest, pos, count, WithIcon(dropChip->GetIconSprite()),
-                      [dropChip](MainPlayer& player) { player.BagAddChip(dropChip); });
+    if (!dropChip || count <= 0)
+        return;
+    Announce(dropChip);
+    DropToMachine(s_Pools->m_ChipDropPool, LongRest, pos, count, WithIcon(dropChip->GetIconSprite()),
+                  [dropChip](MainPlayer& player) { player.BagAddChip(dropChip); });
 }
 
 void DropEffect::DropHp(Vector3 pos, float dropHp)
 {
     if (dropHp > 0)
-        DropToMachine(s_Pools->hp, LongRest, pos, 1, nullptr,
+        DropToMachine(s_Pools->m_HPDropPool, LongRest, pos, 1, nullptr,
                       [dropHp](MainPlayer& player) { player.RecoverHP(dropHp); });
 }
 
 void DropEffect::DropBox(Vector3 pos, int boxId)
 {
     if (boxId > 0)
-        DropToMachine(s_Pools->box, LongRest, pos, 1, nullptr,
+        DropToMachine(s_Pools->m_BoxDropPool, LongRest, pos, 1, nullptr,
                       [boxId](MainPlayer& player) { player.DrawGiftToBag(boxId); });
 }
 
@@ -138,20 +152,21 @@ void DropEffect::DropItem(std::shared_ptr<ClientItem> item, Vector3 pos, int cou
         HideEffeAll(piece);
         GetEffe(piece, item->GetQuality());
     };
-    DropToMachine(s_Pools->item, LongRest, pos, count, dress,
+    Announce(item);
+    DropToMachine(s_Pools->m_ItemDropPool, LongRest, pos, count, dress,
                   [item](MainPlayer& player) { player.AddItemToBag(item, 1); });
 }
 
 void DropEffect::DropBullet(Vector3 pos, WeaponKind wk, int bulletCount)
 {
     if (bulletCount > 0)
-        DropToMachine(s_Pools->bullet, ShortRest, pos, 1, WithIcon(GetDropBulletSprite(wk)),
+        DropToMachine(s_Pools->m_BulletDropPool, ShortRest, pos, 1, WithIcon(GetDropBulletSprite(wk)),
                       [wk, bulletCount](MainPlayer& player) { player.AddBulletValue(wk, bulletCount); });
 }
 
 void DropEffect::DropHammer(Vector3 pos)
 {
-    DropToMachine(s_Pools->hammer, ShortRest, pos, 1, nullptr, [](MainPlayer& player) {
+    DropToMachine(s_Pools->m_HammerDropPool, ShortRest, pos, 1, nullptr, [](MainPlayer& player) {
         if (ClientHammer* hammer = player.CurrentHammer())
             hammer->Reset();
     });
@@ -192,7 +207,7 @@ Engine::Routine DropEffect::OnStartDrop(Drop drop)
         if (!piece)
             continue;
         ++*underWay;
-        piece->GetTransform()->SetParent(s_Pools->dropGroup, false);
+        piece->GetTransform()->SetParent(s_Pools->m_DropGroup, false);
         piece->GetTransform()->SetPosition(drop.pos);
         if (drop.onBegin)
             drop.onBegin(*piece);

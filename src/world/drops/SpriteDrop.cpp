@@ -17,6 +17,8 @@ constexpr float SecondHopGravity = -160;
 constexpr float HighestGround = -1.2f;
 constexpr float TargetReach = 0.1f;
 constexpr float RoleReach = 0.2f;
+// A new battle starts back at the origin, which may be hours of flight from what lay on the last one's ground.
+constexpr float LongestFlight = 60;
 
 } // namespace
 
@@ -56,7 +58,7 @@ Engine::Routine SpriteDrop::RestAndFly()
         // The flight is flat: the depth of the camera would only make it longer.
         const Vector3 goal(Vector2(Gui::GuiCanvas::WindowToWorldPos(m_Target->Position())), Pos().z);
         while (glm::distance(Pos(), goal) >= TargetReach) {
-            SetPos(Engine::MoveTowards(Pos(), goal, m_FlySpeed));
+            StepToward(goal);
             co_await Engine::NextFrame();
         }
     } else {
@@ -67,6 +69,11 @@ Engine::Routine SpriteDrop::RestAndFly()
         std::exchange(m_OnEndAction, nullptr)(*GetSceneObject());
 }
 
+void SpriteDrop::StepToward(Vector3 goal)
+{
+    SetPos(glm::distance(Pos(), goal) > LongestFlight ? goal : Engine::MoveTowards(Pos(), goal, m_FlySpeed));
+}
+
 bool SpriteDrop::StepTowardRole()
 {
     const auto role = m_Role.lock();
@@ -74,7 +81,7 @@ bool SpriteDrop::StepTowardRole()
         return false;
     // Arriving ends the flight at once: a running machine is a step further on by the next frame.
     const Vector3 center = role->GetRoleModel()->GetCenterPos();
-    SetPos(Engine::MoveTowards(Pos(), center, m_FlySpeed));
+    StepToward(center);
     return glm::distance(Pos(), center) >= RoleReach;
 }
 

@@ -31,6 +31,7 @@ public:
 private:
     void Hop(float towardAngle, float strongestGravity, std::function<void()> onLanded);
     Engine::Routine RestAndFly();
+    void StepToward(Vector3 goal);
     // False once it has arrived, or has nowhere to go.
     bool StepTowardRole();
 
