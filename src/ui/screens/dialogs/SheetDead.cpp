@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "framework/texts/GameText.h"
 #include "platform/AdvManager.h"
+#include "platform/AnalyticsEvents.h"
 #include "ui/screens/parts/Entrances.h"
 #include "ui/screens/parts/Labels.h"
 
@@ -51,7 +52,7 @@ void SheetDead::OnClickReliveButton()
     if (m_TimeDown <= 0)
         ReliveMainPlayer();
     else
-        AdvManager::OpenAd(Guard([this] { ReliveMainPlayer(); }), "AdvRelive");
+        AdvManager::OpenAd(Guard([this] { ReliveMainPlayer(); }), AnalyticsEventName::AdvRelive);
 }
 
 void SheetDead::ReliveMainPlayer()

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "framework/texts/GameText.h"
 #include "platform/AdvManager.h"
+#include "platform/AnalyticsEvents.h"
 #include "player/MainPlayer.h"
 #include "ui/screens/parts/Entrances.h"
 #include "ui/screens/parts/Labels.h"
@@ -51,7 +52,7 @@ void SheetOffline::OnClickButton(const Gui::GuiButton* button)
         MainPlayer::Instance()->ObtainOfflineReward(false);
     // Without a video the offer stands, so that the supplies are not lost.
     if (button == m_Btn2.get() &&
-        !AdvManager::OpenAd([] { MainPlayer::Instance()->ObtainOfflineReward(true); }, "AdvOffline"))
+        !AdvManager::OpenAd([] { MainPlayer::Instance()->ObtainOfflineReward(true); }, AnalyticsEventName::AdvOffline))
         return;
     m_AwaitsAnswer = false;
     CloseSheet();

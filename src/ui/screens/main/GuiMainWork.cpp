@@ -4,6 +4,7 @@
 #include "framework/Global.h"
 #include "framework/texts/GameEnum.h"
 #include "framework/texts/GameText.h"
+#include "platform/AnalyticsEvents.h"
 #include "player/MainPlayer.h"
 #include "player/items/ClientWeapon.h"
 #include "ui/screens/dialogs/SheetPrompt.h"
@@ -166,7 +167,7 @@ void GuiMainWork::OnClickArmorButton()
 void GuiMainWork::OnClickInlayButton()
 {
     SheetInlay::OpenSheet();
-    Global::AnalyticsEvent("UseItem", "UseChip");
+    Global::AnalyticsEvent(AnalyticsEventID::UseItem, AnalyticsEventName::UseChip);
     m_InlayButton->SetNewVisible(false);
     MainPlayer::Instance()->GetGuide().FinishGuide();
 }

@@ -8,6 +8,7 @@
 #include "framework/tables/battle/ChallengeReference.h"
 #include "framework/tables/battle/StageReference.h"
 #include "framework/texts/GameText.h"
+#include "platform/AnalyticsEvents.h"
 #include "player/MainPlayer.h"
 #include "player/progress/ClientChallenge.h"
 #include "ui/GuiCanvas.h"
@@ -232,7 +233,7 @@ void SheetMain::OnClickTurntableBtn()
 
 void SheetMain::OnClickRankinsBtn()
 {
-    Global::AnalyticsEvent("ClickButton", "Rankings");
+    Global::AnalyticsEvent(AnalyticsEventID::ClickButton, AnalyticsEventName::Rankings);
     SheetRankings::OpenSheet();
 }
 

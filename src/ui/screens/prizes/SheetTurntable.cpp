@@ -8,6 +8,7 @@
 #include "framework/tables/rules/LotteryReference.h"
 #include "framework/texts/GameText.h"
 #include "platform/AdvManager.h"
+#include "platform/AnalyticsEvents.h"
 #include "player/MainPlayer.h"
 #include "player/items/ItemManager.h"
 #include "ui/screens/dialogs/SheetShowAward.h"
@@ -140,7 +141,7 @@ void SheetTurntable::OnClickButton(const Gui::GuiButton* button)
 {
     if (!m_Offered)
         return;
-    Global::AnalyticsEvent("ClickButton", "FreeLottery");
+    Global::AnalyticsEvent(AnalyticsEventID::ClickButton, "FreeLottery");
     if (button == m_FreeBtn.get()) {
         MainPlayer& player = *MainPlayer::Instance();
         player.SetLotteryFreeCount(player.LotteryFreeCount() + 1);
@@ -154,7 +155,7 @@ void SheetTurntable::OnClickButton(const Gui::GuiButton* button)
         else
             prize.PayAndShow(nullptr);
     };
-    AdvManager::OpenAd(onWatched, "AdvLottery");
+    AdvManager::OpenAd(onWatched, AnalyticsEventName::AdvLottery);
 }
 
 void SheetTurntable::StartDraw()

@@ -2,6 +2,7 @@
 
 #include "framework/texts/GameText.h"
 #include "platform/AdvManager.h"
+#include "platform/AnalyticsEvents.h"
 #include "player/MainPlayer.h"
 #include "player/progress/ClientMission.h"
 #include "ui/screens/guide/SheetGuide.h"
@@ -79,7 +80,7 @@ void TaskSheet::OnClickBox_btn(const Gui::GuiButton* button)
         GetRward(true);
     } else {
         const auto self = std::static_pointer_cast<TaskSheet>(shared_from_this());
-        AdvManager::OpenAd([self] { self->GetRward(false); }, "AdvTask");
+        AdvManager::OpenAd([self] { self->GetRward(false); }, AnalyticsEventName::AdvTask);
     }
 }
 
