@@ -283,6 +283,9 @@ TEST_F(RecordTest, OfflineHoursComeFromOneAllowanceForEachRow)
     Me().ObtainOfflineReward(true);
     EXPECT_EQ(Me().Money(), 12 * 2);
 
+    // Left open, the screen would save again as the run ends.
+    SheetOffline::CloseSheet();
+    Step();
     Me().SaveData();
     Preferences::SetString(Key(1), "3/2/2001 4:05:06 PM");
     m_Settings.startDate = in(5h);
