@@ -10,6 +10,7 @@
 #include "framework/tables/battle/StageReference.h"
 #include "framework/texts/GameColor.h"
 #include "framework/texts/GameText.h"
+#include "platform/AnalyticsEvents.h"
 #include "player/MainPlayer.h"
 #include "player/progress/ClientChallenge.h"
 #include "ui/hints/ScrollHintText.h"
@@ -116,7 +117,7 @@ void GameManager::CloseBattle()
 
 void GameManager::CallStageBegin(Battle& battle, Stage& stage)
 {
-    Global::AnalyticsEvent("StartGame", std::to_string(stage.StageId()));
+    Global::AnalyticsEvent(AnalyticsEventID::StartGame, std::to_string(stage.StageId()));
     onStageBegin(battle, stage);
 }
 

@@ -84,7 +84,7 @@ void AdsController::AdStart()
     if (!m_Provider)
         m_Provider = GetSceneObject()->AddComponent<DesktopAds>();
 
-    m_Provider->Initialize({.unit = m_RewardedVideoUnits.empty() ? "" : m_RewardedVideoUnits.front(),
+    m_Provider->Initialize({.unit = IsUnitArrayNullOrEmpty(m_RewardedVideoUnits) ? "" : m_RewardedVideoUnits.front(),
                             .logLevel = ProviderLogLevel,
                             .report = OnMainThread<AdEvent>(this, &AdsController::OnProviderEvent)});
     m_Provider->LoadPlugins(AdFormat::Interstitial, m_InterstitialUnits);
@@ -178,18 +178,18 @@ void AdsController::RequestVideo(const std::string& unit)
 
 void AdsController::AutoCache()
 {
-    if (!m_RewardedVideoUnits.empty())
+    if (!IsUnitArrayNullOrEmpty(m_RewardedVideoUnits))
         m_VideoSerial = NoLoad;
     for (const std::string& unit : m_RewardedVideoUnits)
         if (!m_Provider->HasVideo(unit))
             RequestVideo(unit);
-    if (!m_InterstitialUnits.empty() && !IsLoaded(m_InterstitialUnits.front()))
+    if (!IsUnitArrayNullOrEmpty(m_InterstitialUnits) && !IsLoaded(m_InterstitialUnits.front()))
         LoadInterstitia();
 }
 
 void AdsController::LoadVideo()
 {
-    if (m_RewardedVideoUnits.empty())
+    if (IsUnitArrayNullOrEmpty(m_RewardedVideoUnits))
         return;
     m_CountdownTime = m_TimeOut;
     m_CountDown.Stop();
@@ -225,13 +225,13 @@ void AdsController::VideoLoadFailedCallBack()
 
 void AdsController::LoadBanner()
 {
-    if (!m_BannerUnits.empty())
+    if (!IsUnitArrayNullOrEmpty(m_BannerUnits))
         m_Provider->CreateBanner(m_BannerUnits.front(), BannerPosition::BottomCenter);
 }
 
 void AdsController::SetBannerShown(bool isShown)
 {
-    if (m_BannerUnits.empty())
+    if (IsUnitArrayNullOrEmpty(m_BannerUnits))
         return;
     m_Provider->ShowBanner(m_BannerUnits.front(), isShown);
     m_Marks[m_BannerUnits.front()].isShown = isShown;
@@ -239,7 +239,7 @@ void AdsController::SetBannerShown(bool isShown)
 
 void AdsController::DestroyBannerAd()
 {
-    if (m_BannerUnits.empty())
+    if (IsUnitArrayNullOrEmpty(m_BannerUnits))
         return;
     m_Provider->DestroyBanner(m_BannerUnits.front());
     m_Marks[m_BannerUnits.front()].isShown = false;
@@ -247,18 +247,18 @@ void AdsController::DestroyBannerAd()
 
 bool AdsController::BannerIsShow() const
 {
-    return !m_BannerUnits.empty() && m_Marks.at(m_BannerUnits.front()).isShown;
+    return !IsUnitArrayNullOrEmpty(m_BannerUnits) && m_Marks.at(m_BannerUnits.front()).isShown;
 }
 
 void AdsController::LoadInterstitia()
 {
-    if (!m_InterstitialUnits.empty())
+    if (!IsUnitArrayNullOrEmpty(m_InterstitialUnits))
         m_Provider->RequestInterstitial(m_InterstitialUnits.front(), "");
 }
 
 bool AdsController::ShowInterstitial()
 {
-    if (m_InterstitialUnits.empty() || !IsLoaded(m_InterstitialUnits.front())) {
+    if (IsUnitArrayNullOrEmpty(m_InterstitialUnits) || !IsLoaded(m_InterstitialUnits.front())) {
         LoadInterstitia();
         return false;
     }
@@ -293,24 +293,44 @@ void AdsController::OnRewardedVideoEvent(const AdEvent& event)
 {
     switch (event.kind) {
     case Kind::Loaded: return OnRewardedVideoLoadedEvent(event.unit);
-    case Kind::Shown: return MOnRewardedVideoShownEvent("OnRewardedVideoShownEvent");
-    case Kind::ShowFailed: return MOnRewardedVideoFailedToPlayEvent("OnRewardedVideoFailedToPlayEvent", event.text);
-    case Kind::Clicked: return MOnRewardedVideoClickedEvent("OnRewardedVideoClickedEvent");
-    case Kind::Rewarded: return MOnRewardedVideoReceivedRewardEvent("Received", event.text, event.value);
-    case Kind::LoadFailed:
-        if (m_VideoSerial != NoLoad)
-            VideoLoadFailed();
-        return;
-    case Kind::Expired:
-        if (!IsVideoReady())
-            MOnRewardedVideoExpiredEvent("OnRewardedVideoExpiredEvent");
-        return;
-    case Kind::Closed:
-        MOnRewardedVideoClosedEvent("OnRewardedVideoClosedEvent");
-        m_VideoSerial = NoLoad;
-        return AutoCache();
+    case Kind::LoadFailed: return OnRewardedVideoFailedEvent();
+    case Kind::Shown: return OnRewardedVideoShownEvent();
+    case Kind::ShowFailed: return OnRewardedVideoFailedToPlayEvent(event.text);
+    case Kind::Clicked: return OnRewardedVideoClickedEvent();
+    case Kind::Expired: return OnRewardedVideoExpiredEvent();
+    case Kind::Rewarded: return OnRewardedVideoReceivedRewardEvent(event.text, event.value);
+    case Kind::Closed: return OnRewardedVideoClosedEvent();
     case Kind::Initialized: return;
     }
+}
+
+void AdsController::OnRewardedVideoFailedEvent()
+{
+    if (m_VideoSerial != NoLoad)
+        VideoLoadFailed();
+}
+
+void AdsController::OnRewardedVideoFailedToPlayEvent(const std::string& error)
+{
+    MOnRewardedVideoFailedToPlayEvent("OnRewardedVideoFailedToPlayEvent", error);
+}
+
+void AdsController::OnRewardedVideoExpiredEvent()
+{
+    if (!IsVideoReady())
+        MOnRewardedVideoExpiredEvent("OnRewardedVideoExpiredEvent");
+}
+
+void AdsController::OnRewardedVideoReceivedRewardEvent(const std::string& label, float amount)
+{
+    MOnRewardedVideoReceivedRewardEvent("Received", label, amount);
+}
+
+void AdsController::OnRewardedVideoClosedEvent()
+{
+    MOnRewardedVideoClosedEvent("OnRewardedVideoClosedEvent");
+    m_VideoSerial = NoLoad;
+    AutoCache();
 }
 
 void AdsController::OnRewardedVideoLoadedEvent(const std::string& unit)
@@ -329,22 +349,28 @@ void AdsController::OnRewardedVideoLoadedEvent(const std::string& unit)
 void AdsController::OnInterstitialEvent(const AdEvent& event)
 {
     switch (event.kind) {
-    case Kind::Loaded: return MOnInterstitialLoadedEvent("OnInterstitialLoadedEvent");
+    case Kind::Loaded: return OnInterstitialLoadedEvent();
     case Kind::LoadFailed:
-    case Kind::ShowFailed: return MOnInterstitialFailedEvent("OnInterstitialFailedEvent", event.text);
-    case Kind::Shown: return MOnInterstitialShownEvent("OnInterstitialShownEvent");
-    case Kind::Clicked: return MOnInterstitialClickedEvent("OnInterstitialClickedEvent");
-    case Kind::Closed: LoadInterstitia(); return MOnInterstitialDismissedEvent("OnInterstitialDismissedEvent");
+    case Kind::ShowFailed: return OnInterstitialFailedEvent(event.text);
+    case Kind::Shown: return OnInterstitialShownEvent();
+    case Kind::Clicked: return OnInterstitialClickedEvent();
+    case Kind::Closed: return OnInterstitialDismissedEvent();
     default: return;
     }
+}
+
+void AdsController::OnInterstitialDismissedEvent()
+{
+    LoadInterstitia();
+    MOnInterstitialDismissedEvent("OnInterstitialDismissedEvent");
 }
 
 void AdsController::OnBannerEvent(const AdEvent& event)
 {
     switch (event.kind) {
-    case Kind::Loaded: return MOnAdLoadedEvent("OnAdLoadedEvent", event.value);
-    case Kind::LoadFailed: return MOnAdFailedEvent("OnAdFailedEvent", event.text);
-    case Kind::Clicked: return MOnAdClickedEvent("OnAdClickedEvent");
+    case Kind::Loaded: return OnAdLoadedEvent(event.value);
+    case Kind::LoadFailed: return OnAdFailedEvent(event.text);
+    case Kind::Clicked: return OnAdClickedEvent();
     default: return;
     }
 }

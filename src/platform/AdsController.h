@@ -73,6 +73,7 @@ private:
     void InitAd();
     void AdStart();
     void FetchRemoteUnits();
+    static bool IsUnitArrayNullOrEmpty(const Units& units) { return units.empty(); }
     void AddUnitsToStateMaps(const Units& units);
     bool IsLoaded(const std::string& unit) const { return m_Marks.contains(unit) && m_Marks.at(unit).isLoaded; }
     void SetBannerShown(bool isShown);
@@ -83,10 +84,31 @@ private:
 
     void OnProviderEvent(const AdEvent& event);
     void OnSdkInitializedEvent();
+
     void OnRewardedVideoEvent(const AdEvent& event);
     void OnRewardedVideoLoadedEvent(const std::string& unit);
+    void OnRewardedVideoFailedEvent();
+    void OnRewardedVideoShownEvent() { MOnRewardedVideoShownEvent("OnRewardedVideoShownEvent"); }
+    void OnRewardedVideoFailedToPlayEvent(const std::string& error);
+    void OnRewardedVideoClickedEvent() { MOnRewardedVideoClickedEvent("OnRewardedVideoClickedEvent"); }
+    void OnRewardedVideoExpiredEvent();
+    void OnRewardedVideoReceivedRewardEvent(const std::string& label, float amount);
+    void OnRewardedVideoClosedEvent();
+
     void OnInterstitialEvent(const AdEvent& event);
+    void OnInterstitialLoadedEvent() { MOnInterstitialLoadedEvent("OnInterstitialLoadedEvent"); }
+    void OnInterstitialFailedEvent(const std::string& error)
+    {
+        MOnInterstitialFailedEvent("OnInterstitialFailedEvent", error);
+    }
+    void OnInterstitialShownEvent() { MOnInterstitialShownEvent("OnInterstitialShownEvent"); }
+    void OnInterstitialClickedEvent() { MOnInterstitialClickedEvent("OnInterstitialClickedEvent"); }
+    void OnInterstitialDismissedEvent();
+
     void OnBannerEvent(const AdEvent& event);
+    void OnAdLoadedEvent(float height) { MOnAdLoadedEvent("OnAdLoadedEvent", height); }
+    void OnAdFailedEvent(const std::string& error) { MOnAdFailedEvent("OnAdFailedEvent", error); }
+    void OnAdClickedEvent() { MOnAdClickedEvent("OnAdClickedEvent"); }
 
     struct Marks {
         bool isLoaded = false;

@@ -38,13 +38,13 @@ void Report(const std::string& detail)
     Global::AnalyticsEvent(AnalyticsEventID::OpenAdv, detail);
 }
 
-void OnReward()
+void AdsController_MOnRewardedVideoReceivedRewardEvent()
 {
     if (s_State->request)
         s_State->request->isRewarded = true;
 }
 
-void OnVideoClosed()
+void AdsController_MOnRewardedVideoClosedEvent()
 {
     const std::optional<Request> request = std::exchange(s_State->request, std::nullopt);
     if (!request)
@@ -110,8 +110,10 @@ void AdvManager::RegisterAdvCallbackEvent()
     s_State->controller = controller;
     if (!controller)
         return;
-    s_State->subscriptions += controller->MOnRewardedVideoClosedEvent.Connect([](auto&&...) { OnVideoClosed(); });
-    s_State->subscriptions += controller->MOnRewardedVideoReceivedRewardEvent.Connect([](auto&&...) { OnReward(); });
+    s_State->subscriptions +=
+        controller->MOnRewardedVideoClosedEvent.Connect([](auto&&...) { AdsController_MOnRewardedVideoClosedEvent(); });
+    s_State->subscriptions += controller->MOnRewardedVideoReceivedRewardEvent.Connect(
+        [](auto&&...) { AdsController_MOnRewardedVideoReceivedRewardEvent(); });
 }
 
 void AdvManager::UnregisterAdvEvent()

@@ -12,6 +12,7 @@ inline constexpr char ClickButton[] = "ClickButton";
 // Their details.
 namespace AnalyticsEventName {
 inline constexpr char Lottery[] = "Lottery";
+inline constexpr char FreeLottery[] = "FreeLottery";
 inline constexpr char Rankings[] = "Rankings";
 inline constexpr char UseChip[] = "UseChip";
 inline constexpr char AdvTask[] = "AdvTask";

@@ -34,17 +34,17 @@ void SocketClient::ConnectServer(const std::string& host, int port)
     if (host.empty())
         return OnEnded(Ending::UnknownHost, {});
     m_Key = AppConst::EncryptKey();
-    m_Connection = std::make_unique<Engine::TcpConnection>(
+    m_TcpClient = std::make_unique<Engine::TcpConnection>(
         host, port,
-        Engine::TcpConnection::Handlers{.onConnected = [] { NetworkManager::AddEvent(Protocal::Connect, {}); },
-                                        .onReceived = [this](std::string_view bytes) { OnReceive(bytes); },
+        Engine::TcpConnection::Handlers{.onConnected = OnConnect,
+                                        .onReceived = [this](std::string_view bytes) { OnRead(bytes); },
                                         .onEnded = OnEnded},
         Engine::TcpOptions{.sendSeconds = SendSeconds, .readBytes = MAX_READ});
 }
 
 void SocketClient::Close()
 {
-    m_Connection.reset();
+    m_TcpClient.reset();
     m_Unread.clear();
 }
 
@@ -61,7 +61,7 @@ void SocketClient::WriteMessage(std::string_view payload)
         return Engine::Logger::Error("client.connected----->>false");
     ByteBuffer frame;
     frame.WriteString(payload);
-    m_Connection->Send(frame.ToBytes());
+    m_TcpClient->Send(frame.ToBytes());
 }
 
 void SocketClient::PrintBytes() const
@@ -75,12 +75,22 @@ void SocketClient::PrintBytes() const
     Engine::Logger::Error(text);
 }
 
-void SocketClient::OnReceive(std::string_view bytes)
+void SocketClient::OnConnect()
+{
+    NetworkManager::AddEvent(Protocal::Connect, {});
+}
+
+void SocketClient::OnRead(std::string_view bytes)
 {
     {
         const std::lock_guard lock(m_LastReadMutex);
         m_LastRead = bytes;
     }
+    OnReceive(bytes);
+}
+
+void SocketClient::OnReceive(std::string_view bytes)
+{
     m_Unread += bytes;
     std::string_view rest = m_Unread;
     while (rest.size() > TooFewBytes) {

@@ -26,7 +26,7 @@ public:
     void Connect();
     void ConnectServer(const std::string& host, int port);
     void Close();
-    bool IsConnected() const { return m_Connection && m_Connection->IsConnected(); }
+    bool IsConnected() const { return m_TcpClient && m_TcpClient->IsConnected(); }
 
     // A message too long for a frame, or one without a connection, is logged and dropped.
     void SendMessage(ByteBuffer buffer) { SessionSend(buffer.ToBytes()); }
@@ -38,12 +38,14 @@ public:
 
 private:
     // These run on the connection's thread.
+    static void OnConnect();
+    void OnRead(std::string_view bytes);
     void OnReceive(std::string_view bytes);
     void OnReceivedMessage(std::string_view payload) const;
     static void OnEnded(Engine::TcpConnection::Ending ending, const std::string& reason);
     static void OnDisconnected(DisType type, const std::string& reason);
 
-    std::unique_ptr<Engine::TcpConnection> m_Connection;
+    std::unique_ptr<Engine::TcpConnection> m_TcpClient;
     // While there is a connection, only its thread changes these.
     std::string m_Key;
     std::string m_Unread;

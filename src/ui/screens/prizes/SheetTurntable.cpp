@@ -141,7 +141,7 @@ void SheetTurntable::OnClickButton(const Gui::GuiButton* button)
 {
     if (!m_Offered)
         return;
-    Global::AnalyticsEvent(AnalyticsEventID::ClickButton, "FreeLottery");
+    Global::AnalyticsEvent(AnalyticsEventID::ClickButton, AnalyticsEventName::FreeLottery);
     if (button == m_FreeBtn.get()) {
         MainPlayer& player = *MainPlayer::Instance();
         player.SetLotteryFreeCount(player.LotteryFreeCount() + 1);
