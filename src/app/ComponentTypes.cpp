@@ -31,6 +31,7 @@
 #include "world/cameras/BoundCamera2D.h"
 #include "world/cameras/CameraAdjust.h"
 #include "world/cameras/FollowCamera2D.h"
+#include "world/coins/GoldEffect.h"
 #include "world/drops/SpriteDrop.h"
 #include "world/effects/AutoDestroy.h"
 #include "world/effects/GameStoreController.h"
@@ -39,6 +40,13 @@
 #include "world/effects/ScaleBehaviour.h"
 #include "world/effects/SoundPlayer.h"
 #include "world/frames/SpriteAnimation.h"
+#include "world/images/RapidBlur.h"
+#include "world/images/UIMoveEffect.h"
+#include "world/images/UIParticleScale.h"
+#include "world/images/UIParticleSystem.h"
+#include "world/images/WaveTexture.h"
+#include "world/paths/MoveFish.h"
+#include "world/paths/MoveGold2D.h"
 
 using Engine::ComponentTypes::Register;
 
@@ -55,6 +63,9 @@ void RegisterGameComponents()
     Register<BoundCamera2D, CameraAdjust, FollowCamera2D, GameCamera>();
     Register<Client::SpriteHammer, Client::SpriteHP, Client::SpriteHPBar, Client::SpriteOpenBox>();
     Register<Client::ImageAnimation, Client::SpriteAnimation, Client::SpriteBackground, Client::SpriteDrop>();
+    Register<MovePath, MoveFish, MoveFish2D, MoveGold, MoveGold2D, Client::GoldEffect>();
+    Register<Client::RapidBlur, Client::WaveTexture>();
+    Register<Client::UIMoveEffect, Client::UIParticleScale, Client::UIParticleSystem>();
 
     // Interface
     Register<Client::LocalizedText>();

@@ -15,12 +15,16 @@
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Scrollbar.h"
 #include "engine/canvas/widgets/Toggle.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/meshes/Light.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/services/Audio.h"
@@ -33,9 +37,11 @@ void RegisterEngineComponents()
 {
     // Scene
     Register<BoxCollider2D>();
+    Register<BoxCollider, SphereCollider, Rigidbody>();
 
     // Rendering
     Register<Camera, ColorGrading, SpriteRenderer, TextMesh, LineRenderer, ParticleSystem>();
+    Register<Light, MeshRenderer>();
 
     // Canvas
     Register<RectTransform>();

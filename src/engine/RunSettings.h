@@ -43,6 +43,8 @@ struct RunSettings {
     std::filesystem::path dataPath;
     // Holds "prefs.db" and whatever else the game writes.
     std::filesystem::path persistentPath;
+    // Without that path, the folder of this name among the user's data serves.
+    std::string folderName = "ironstride";
 
     Platform platform = Platform::LinuxPlayer;
     std::optional<std::string> version;

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -93,6 +94,7 @@ void Runtime::Step(double realSeconds)
     Input::BeginFrame();
 
     EventSystem::ProcessInput();
+    Physics::ProcessInput();
 
     Scene::StartPending();
     while (Time::NextFixedStep()) {
@@ -132,11 +134,13 @@ void Runtime::Run()
     }
 }
 
-int Runtime::Main(RunSettings settings)
+int Runtime::Main(RunSettings settings, const std::function<void()>& prepare)
 {
     std::string failure;
     try {
         Runtime runtime(settings);
+        if (prepare)
+            prepare();
         runtime.Run();
         failure = Application::Failure();
     } catch (const std::exception& error) {

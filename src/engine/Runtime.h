@@ -2,6 +2,8 @@
 
 #include "engine/RunSettings.h"
 
+#include <functional>
+
 #include <string>
 
 namespace Engine {
@@ -21,7 +23,8 @@ public:
     void Run();
 
     // A whole program: starts, runs, reports a failure to the user, and gives the exit status.
-    static int Main(RunSettings settings);
+    // `prepare` runs before the first frame.
+    static int Main(RunSettings settings, const std::function<void()>& prepare = {});
 
 private:
     static void Shutdown();

@@ -1,6 +1,7 @@
 #include "check/Checker.h"
 
 #include "app/ComponentTypes.h"
+#include "demo/DemoComponents.h"
 #include "engine/core/Files.h"
 #include "engine/services/Device.h"
 #include "engine/services/ZipReader.h"
@@ -19,6 +20,7 @@ protected:
     void SetUp() override
     {
         RegisterGameComponents();
+        RegisterDemoComponents();
         EngineTest::SetUp();
         m_Settings.dataPath = m_Package.Path();
         std::filesystem::copy(Device::DataPath(), m_Package.Path(), std::filesystem::copy_options::recursive);

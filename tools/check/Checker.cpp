@@ -3,6 +3,7 @@
 #include "check/Catalog.h"
 #include "check/Report.h"
 #include "check/Tables.h"
+#include "demo/Demos.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Files.h"
 #include "engine/render/Font.h"
@@ -95,6 +96,7 @@ std::vector<std::string> CheckPackage()
         const Catalog catalog = OpenBundles(report);
         for (const auto& [path, bundle] : catalog.bundles)
             CheckBundle(*bundle, report);
+        CheckBundle(Demos::OpenBundle(), report);
 
         CheckDisplayNames<PropertyKind, Nation, WeaponKind, EquipType, FightMode>(report);
         CheckLanguage(GameLanguage::English, "english_reference", catalog, report);

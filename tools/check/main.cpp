@@ -1,5 +1,6 @@
 #include "app/ComponentTypes.h"
 #include "check/Checker.h"
+#include "demo/DemoComponents.h"
 #include "engine/Runtime.h"
 
 #include <cstdlib>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 
     try {
         RegisterGameComponents();
+        RegisterDemoComponents();
         const Engine::Runtime runtime(
             {.display = Engine::Display::None, .dataPath = argv[1], .persistentPath = argv[2]});
         const std::vector<std::string> faults = Check::CheckPackage();

@@ -128,6 +128,8 @@ FileMap Package::Assemble(const std::string& projectVersion) const
     const std::string& builtinZip = files["builtin.vbund"] = Zip(builtin.Entries());
     const std::string digest = Engine::Ciphers::Md5(list + Engine::Ciphers::Md5(builtinZip));
     files["version.txt"] = projectVersion + "+" + digest.substr(0, VersionDigits) + "\n";
+    if (!demo.Entries().empty())
+        files["demo.vbund"] = Zip(demo.Entries());
     return files;
 }
 

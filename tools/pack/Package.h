@@ -38,6 +38,8 @@ private:
 // Everything that ships beside the program.
 struct Package {
     BundleDraft builtin;
+    // Only the demo program opens it, so the game neither copies it nor counts it in its version.
+    BundleDraft demo;
     // By path below "StreamingAssets".
     std::map<std::string, BundleDraft> bundles;
     FileMap looseFiles;

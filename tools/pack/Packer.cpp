@@ -25,6 +25,7 @@ public:
         PlanAtlases();
         PlanTemplates();
         m_Jobs.push_back([this] { AddBuiltinAssets(); });
+        m_Jobs.push_back([this] { AddDemoAssets(); });
         m_Jobs.push_back([this] { m_Package.looseFiles = BuildTables(m_Content / "tables", m_Cache); });
         m_Jobs.push_back([this, &bundle = Bundle(BundleRoot + "music")] {
             AddSounds(m_Content / "sound", m_Inputs.soundFont, m_Cache, bundle);
@@ -82,6 +83,14 @@ private:
             builtin.Add(file.lexically_relative(m_Content / "shaders").generic_string(), Engine::Files::Read(file));
         for (const Path& file : FilesBelow(m_Content / "settings", ".json"))
             builtin.AddJson(file.stem().string() + ".settings", ReadJson(file));
+    }
+
+    void AddDemoAssets()
+    {
+        AddAtlas(m_Content / "demo/art", m_Package.demo);
+        Definitions parts = ReadDefinitions(m_Content / "demo/parts");
+        parts.insert(m_Parts.begin(), m_Parts.end());
+        AddTemplates(ReadDefinitions(m_Content / "demo/scenes"), parts, m_Package.demo);
     }
 
     std::set<std::string> SpriteNames() const

@@ -1,4 +1,6 @@
 #include "app/ComponentTypes.h"
+#include "demo/DemoComponents.h"
+#include "demo/Demos.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
@@ -33,7 +35,7 @@ struct ScratchFolder {
 
 std::vector<Bundle*> OpenBundles()
 {
-    std::vector<Bundle*> bundles{&Bundle::Builtin()};
+    std::vector<Bundle*> bundles{&Bundle::Builtin(), &Demos::OpenBundle()};
     for (const auto& file : std::filesystem::recursive_directory_iterator(Device::StreamingAssetsPath()))
         if (file.path().extension() == ".vbund")
             bundles.push_back(Bundle::FromFile(file.path()).get());
@@ -89,6 +91,7 @@ void DrawSheet(const Options& options)
 int main(int count, char** arguments)
 {
     RegisterGameComponents();
+    RegisterDemoComponents();
     Logger::SetEcho(Logger::Echo::Errors);
     bool hasErrors = false;
     const Connection listener = Logger::OnMessage().Connect(

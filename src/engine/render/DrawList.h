@@ -23,6 +23,7 @@ struct View {
     // A world unit is a pixel, and the world's origin the lower left corner.
     static View OfPixels(Vector2 size);
     Vector2 ToScreen(Vector3 fromOrigin) const;
+    bool HasPerspective() const { return projection[3][3] == 0; }
 };
 
 // Collects the triangles of one view in drawing order, and joins them into as few batches as it can. Blend modes

@@ -6,6 +6,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RunLocal.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Font.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/pipeline/DrawQueue.h"
@@ -13,6 +14,9 @@
 #include "engine/render/pipeline/Painter.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Bundle.h"
+
+#include <fstream>
+#include <iomanip>
 
 namespace Engine::Graphics {
 
@@ -38,6 +42,14 @@ void LoadWindowIcon()
     Window::SetIcon(page.Cropped(number(0), number(1), number(2), number(3)));
 }
 
+// What the kernel knows of the first card; OpenGL ES has no way to ask.
+std::int64_t ReadCardNumber(const std::string& name)
+{
+    std::int64_t number = 0;
+    std::ifstream("/sys/class/drm/renderD128/device/" + name) >> std::setbase(0) >> number;
+    return number;
+}
+
 void PaintDrawables(const Camera* camera)
 {
     DrawList& list = s_Frame->list;
@@ -46,6 +58,8 @@ void PaintDrawables(const Camera* camera)
         const int glyphVersion = Font::GlyphTextureVersion();
         list.Begin(camera ? camera->GetView() : View::OfPixels(Screen::Size()), Painter::TexturesPerBatch());
         DrawQueue::Instance().Submit(camera, list);
+        if (camera)
+            DebugLines::Submit(*camera, list);
         if (glyphVersion == Font::GlyphTextureVersion())
             break;
     }
@@ -117,7 +131,13 @@ bool IsAvailable()
 DeviceInfo Device()
 {
     const Gpu::Info& info = Gpu::GetInfo();
-    return {info.name, info.vendor, info.version, info.maxRenderTargets};
+    DeviceInfo device{info.name, info.vendor, info.version, info.maxRenderTargets};
+    if (IsAvailable() && !info.isSoftware) {
+        device.id = Saturate(ReadCardNumber("device"));
+        device.vendorId = Saturate(ReadCardNumber("vendor"));
+        device.memoryMegabytes = Saturate(ReadCardNumber("mem_info_vram_total") >> 20);
+    }
+    return device;
 }
 
 void PresentFrame()

@@ -18,6 +18,13 @@ struct DeviceInfo {
     std::string vendor;
     std::string version;
     int maxRenderTargets = 0;
+    // Of the card; 0 where there is none, or the system does not tell.
+    int id = 0;
+    int vendorId = 0;
+    int memoryMegabytes = 0;
+
+    static constexpr const char* InterfaceName = "OpenGLES3";
+    static constexpr bool IsMultiThreaded = false;
 };
 
 // For the frame loop: opens what the settings ask for. Throws when it cannot.

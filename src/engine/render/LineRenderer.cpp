@@ -66,7 +66,8 @@ void LineRenderer::Submit(DrawList& list)
 
     const Rect uv = m_Sprite ? m_Sprite->Uv() : Rect{0, 0, 1, 1};
     const auto sideOf = [&](std::size_t segment) {
-        return Normalized(glm::cross(view.forward, points[segment + 1] - points[segment]));
+        const Vector3 sight = view.HasPerspective() ? points[segment] : view.forward;
+        return Normalized(glm::cross(sight, points[segment + 1] - points[segment]));
     };
     std::vector<Vertex> vertices;
     std::vector<int> indices;

@@ -46,6 +46,7 @@ public:
     static Material FromJson(const Json& description);
 
     const std::shared_ptr<Shader>& GetShader() const { return m_Shader; }
+    void SetShader(std::shared_ptr<Shader> shader) { m_Shader = std::move(shader); }
 
     void SetFloat(const std::string& name, float value) { m_Values[name] = value; }
     void SetVector(const std::string& name, Vector4 value) { m_Values[name] = value; }

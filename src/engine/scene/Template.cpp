@@ -123,7 +123,8 @@ void LoadRequestedScene()
 {
     if (s_RequestedScene->empty())
         return;
-    const auto scene = ResolveAsset<Template>("builtin/" + std::exchange(*s_RequestedScene, {}));
+    const std::string name = std::exchange(*s_RequestedScene, {});
+    const auto scene = ResolveAsset<Template>(name.find('/') == name.npos ? "builtin/" + name : name);
     Scene::Clear(true);
     Scene::Populate(scene->Root());
 }

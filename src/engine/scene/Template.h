@@ -25,7 +25,7 @@ private:
 };
 
 // Replaces every object that is not kept across scenes by the children of the built-in template `name`, at the
-// start of the next frame.
+// start of the next frame. "bundle/name" takes the template from another open bundle.
 void LoadScene(std::string name);
 // For the frame loop.
 void LoadRequestedScene();

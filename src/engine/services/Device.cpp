@@ -198,7 +198,7 @@ void FillInFolders(RunSettings& settings)
         settings.dataPath = program.parent_path().parent_path() / "share/ironstride";
     }
     if (settings.persistentPath.empty())
-        settings.persistentPath = UserDataFolder() / "ironstride";
+        settings.persistentPath = UserDataFolder() / settings.folderName;
     std::filesystem::create_directories(settings.persistentPath);
 }
 

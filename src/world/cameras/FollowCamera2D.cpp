@@ -1,7 +1,9 @@
 #include "world/cameras/FollowCamera2D.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/Fields.h"
+#include "engine/services/Device.h"
 
 void FollowCamera2D::ResetPosition(Vector3 pos)
 {
@@ -39,6 +41,15 @@ void FollowCamera2D::OnUpdate(Vector3 pos)
         pos = StepTowardEnd(pos);
     }
     GameCamera::OnUpdate(pos);
+    if (Engine::Device::IsEditor())
+        OnDrawGizmos();
+}
+
+void FollowCamera2D::OnDrawGizmos() const
+{
+    const std::array corners{GetMarginLeftTop(), GetMarginRightTop(), GetMarginRightBottom(), GetMarginLeftBottom()};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        Engine::Gizmos::DrawLine(corners[i], corners[(i + 1) % corners.size()]);
 }
 
 Vector3 FollowCamera2D::StepTowardEnd(Vector3 pos) const

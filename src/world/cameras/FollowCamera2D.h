@@ -28,6 +28,8 @@ protected:
     void OnUpdate(Vector3 pos) override;
 
 private:
+    // Outlines the box.
+    void OnDrawGizmos() const;
     Vector3 StepTowardEnd(Vector3 pos) const;
 
     Vector2 m_CameraEndPos{0};

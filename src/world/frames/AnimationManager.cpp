@@ -16,12 +16,6 @@ namespace {
 
 Engine::RunLocal<std::unordered_map<std::string, std::shared_ptr<SpriteClip>>> s_ClipList;
 
-void Cache(SpriteClip clip)
-{
-    auto shared = std::make_shared<SpriteClip>(std::move(clip));
-    s_ClipList->emplace(shared->Name, shared);
-}
-
 // A clip whose bundle fails is cached too, without frames.
 void LoadFromBundle(SpriteClip clip, const std::string& abName,
                     const std::function<void(SpriteClip&, Engine::Bundle&)>& takeFrames)
@@ -33,7 +27,7 @@ void LoadFromBundle(SpriteClip clip, const std::string& abName,
         takeFrames(clip, *bundle);
         resources.Unload(abName, false);
     }
-    Cache(std::move(clip));
+    AnimationManager::Add(std::move(clip));
 }
 
 } // namespace
@@ -66,7 +60,13 @@ void AnimationManager::LoadNumbered(const std::string& clipName, float speed, in
     while (auto sprite = atlas->Load<Engine::Sprite>(Engine::Format("{0}_{1}", clipName, clip.Frame.size())))
         clip.Frame.push_back(std::move(sprite));
     if (!clip.Frame.empty())
-        Cache(std::move(clip));
+        Add(std::move(clip));
+}
+
+void AnimationManager::Add(SpriteClip clip)
+{
+    auto shared = std::make_shared<SpriteClip>(std::move(clip));
+    s_ClipList->emplace(shared->Name, shared);
 }
 
 std::shared_ptr<SpriteClip> AnimationManager::GetClip(const std::string& clipName)

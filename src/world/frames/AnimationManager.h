@@ -19,6 +19,8 @@ public:
     // Without such a sprite there is no clip.
     static void LoadNumbered(const std::string& clipName, float speed, int loop, const std::string& atlasName);
 
+    static void Add(SpriteClip clip);
+
     static bool IsExist(const std::string& clipName) { return GetClip(clipName) != nullptr; }
     static std::shared_ptr<SpriteClip> GetClip(const std::string& clipName);
     // A new object that shows the clip.

@@ -108,7 +108,7 @@ Engine::SceneObject* RoleDisplay::Attach(const std::string& templateName, Vector
 {
     Engine::SceneObject* object = Global::InstantiateGo(MapBundle, templateName);
     if (object) {
-        object->GetTransform()->SetParent(GetTransform(), false);
+        object->GetTransform()->SetParent(AttachmentRoot(), false);
         object->GetTransform()->SetLocalPosition(localPos);
     }
     return object;

@@ -86,6 +86,8 @@ protected:
     const ModelReference& Row() const;
     // The dead keep the colour that their death gave them.
     virtual bool ShowsLiveRole() const { return true; }
+    // What the shadow and the markers hang from. They are measured in world units.
+    virtual Engine::Transform* AttachmentRoot() { return GetTransform(); }
 
     Engine::Ref<Engine::BoxCollider2D> m_BoxCollider;
 

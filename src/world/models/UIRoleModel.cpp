@@ -1,5 +1,6 @@
 #include "world/models/UIRoleModel.h"
 
+#include "engine/render/Sprite.h"
 #include "framework/Global.h"
 #include "framework/tables/battle/ModelReference.h"
 #include "world/models/BoneRoleModel.h"
@@ -18,6 +19,18 @@ Vector3 UIRoleModel::GetChildPoint(const std::string& name) const
 {
     const Engine::Transform* child = GetChild(name);
     return child ? child->Position() : Pos();
+}
+
+// The model itself is measured in canvas units, and drawn in the order of its children.
+Engine::Transform* UIRoleModel::AttachmentRoot()
+{
+    if (!m_AttachmentRoot) {
+        m_AttachmentRoot = Engine::SceneObject::Create("attachments")->GetTransform();
+        m_AttachmentRoot->SetParent(GetTransform(), false);
+        m_AttachmentRoot->SetLocalScale(Vector3(Engine::Sprite::UnitsPerWorldUnit));
+        m_AttachmentRoot->SetAsFirstSibling();
+    }
+    return m_AttachmentRoot;
 }
 
 } // namespace Client

@@ -17,6 +17,11 @@ public:
     // The aim runs from the origin to `targetPos`.
     virtual void PlayAimAction(ClientWeapon* /*weapon*/, Vector2 /*targetPos*/) {}
     virtual void StopAim(ClientWeapon* /*weapon*/, Vector2 /*targetPos*/) {}
+
+private:
+    Engine::Transform* AttachmentRoot() override;
+
+    Engine::Ref<Engine::Transform> m_AttachmentRoot;
 };
 
 } // namespace Client

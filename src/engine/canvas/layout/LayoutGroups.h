@@ -56,12 +56,15 @@ public:
 // Equal cells, row by row.
 class GridLayoutGroup final : public LayoutGroup {
 public:
+    Vector2 CellSize() const { return m_CellSize; }
+    Vector2 Spacing() const { return m_Spacing; }
+    int Columns(int itemCount) const;
+
     void ArrangeChildren(int axis) override;
     float PreferredSize(int axis) override;
     void DescribeFields(FieldList& fields) override;
 
 private:
-    int Columns(int itemCount) const;
     float ContentLength(int axis, int itemCount) const;
 
     Vector2 m_CellSize{100};
