@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
+#include "support/Near.h"
 #include "support/PointerDriver.h"
 
 // A run as the demo program makes it, without a window.
