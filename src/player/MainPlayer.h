@@ -97,8 +97,8 @@ public:
     // Loads the record, saves it from then on every few seconds, and offers what was earned offline. A record that
     // cannot be read fails the application, stays untouched, and gives false.
     bool Start();
-    // Does nothing unless `Start` has succeeded.
-    void SaveData();
+    // Does nothing unless `Start` has succeeded. A failure is logged and gives false, and the last record stays whole.
+    bool SaveData();
     void ReadData(SerializeReader& reader) override;
     void SaveData(SerializeWriter& writer) const override;
     void Init() override;
@@ -267,6 +267,7 @@ private:
     int m_OnlineTimeLength = 0; // seconds
     int m_LotteryFreeCount = 0;
     bool m_IsLoaded = false;
+    int m_FailedSaves = 0; // in a row
     Framework::ScopedTask m_SaveTask;
 
     std::vector<std::shared_ptr<ClientEquip>> m_EquipBag;

@@ -1,16 +1,22 @@
 #include "player/MainPlayer.h"
 
+#include "battle/GameManager.h"
 #include "engine/Runtime.h"
 #include "engine/core/Json.h"
+#include "engine/core/Logger.h"
+#include "engine/services/Device.h"
+#include "engine/services/Preferences.h"
 #include "framework/Log.h"
 #include "framework/schedule/ScheduleManager.h"
 #include "framework/tables/rules/MiscReference.h"
+#include "framework/texts/GameColor.h"
 #include "player/items/ClientEquip.h"
 #include "player/items/ItemManager.h"
 #include "player/progress/ClientChallenge.h"
 #include "player/progress/ClientMission.h"
 #include "player/save/SerializeReader.h"
 #include "player/save/SerializeWriter.h"
+#include "ui/hints/ScrollHintText.h"
 #include "ui/screens/dialogs/SheetOffline.h"
 
 namespace Client {
@@ -24,6 +30,8 @@ namespace {
 constexpr int RecordInstance = 1;
 // The most play that a killed application loses.
 constexpr int SaveSeconds = 3;
+constexpr int FailedSavesPerWarning = 10;
+constexpr float WarningSeconds = 5;
 constexpr WeaponKind AmmunitionKinds[] = {WeaponKind::N_WEAPON, WeaponKind::S_WEAPON, WeaponKind::H_WEAPON,
                                           WeaponKind::L_WEAPON};
 
@@ -35,6 +43,15 @@ BattleField ReadBattleField(SerializeReader& reader)
     return field;
 }
 
+// Nobody reads the log of a game that has been left to play by itself.
+void WarnOfFailedSave()
+{
+    Framework::ScrollHintText::ShowText(GameColor::TextWaring, WarningSeconds,
+                                        GameManager::Instance().IsChineseLanguage()
+                                            ? "无法保存游戏，磁盘是否已满？"
+                                            : "The game cannot be saved. Is the disk full?");
+}
+
 } // namespace
 
 bool MainPlayer::Start()
@@ -44,7 +61,8 @@ bool MainPlayer::Start()
         ReadData(reader);
     } catch (const DataError& error) {
         Engine::Application::Fail(
-            Engine::Format("The saved game cannot be read, and has been left as it is: {0}", error.what()));
+            Engine::Format("The saved game cannot be read, and has been left as it is: {0}.\nIt is in {1}.",
+                           error.what(), Engine::Device::PersistentPath().string()));
         return false;
     }
     m_IsLoaded = true;
@@ -60,16 +78,26 @@ bool MainPlayer::Start()
 void MainPlayer::SavePeriodically()
 {
     m_OnlineTimeLength = Engine::SaturatingAdd(m_OnlineTimeLength, SaveSeconds);
-    SaveData();
+    if (SaveData())
+        m_FailedSaves = 0;
+    else if (m_FailedSaves++ % FailedSavesPerWarning == 0)
+        Engine::Guarded(WarnOfFailedSave);
 }
 
-void MainPlayer::SaveData()
+bool MainPlayer::SaveData()
 {
     if (!m_IsLoaded)
-        return;
-    SerializeWriter writer(DataVersion::Version1, RecordInstance);
-    SaveData(writer);
-    writer.Save();
+        return false;
+    try {
+        SerializeWriter writer(DataVersion::Version1, RecordInstance);
+        SaveData(writer);
+        return writer.Save();
+    } catch (const std::exception& error) {
+        // The next flush would store the start of this record with the end of the last one.
+        Engine::Preferences::DiscardChanges();
+        Engine::Logger::Exception(error, "saving the game");
+        return false;
+    }
 }
 
 void MainPlayer::ReadData(SerializeReader& reader)

@@ -83,6 +83,21 @@ TEST_F(StartUp, AnInterruptedCopyIsRedoneAndSoIsThatOfAnotherVersion)
     EXPECT_FALSE(fs::exists(DataFolder() / "stale"));
 }
 
+TEST_F(StartUp, FilesThatWereLostOrDamagedAfterTheCopyArePutBack)
+{
+    Begin();
+    ASSERT_TRUE(RunUntil(IsLaunched));
+    const fs::path table = DataFolder() / "english_reference/role.txt";
+    const std::string rows = Files::Read(table);
+    Files::Write(table, std::string(rows.size(), '\0'));
+    fs::remove_all(DataFolder() / "game_quorra/prefab");
+
+    Begin();
+    EXPECT_TRUE(IsLaunched());
+    EXPECT_EQ(Files::Read(table), rows);
+    EXPECT_TRUE(fs::exists(DataFolder() / "game_quorra/prefab/role.vbund"));
+}
+
 TEST_F(StartUp, ABadTableEndsTheStartNamingThePlace)
 {
     ReplaceTable("box.txt", "1 fine 0,1,1,1 1 a|b 0 \n 2 broken 0,1,x,1 1 a|b 0");

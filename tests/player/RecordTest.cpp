@@ -132,6 +132,28 @@ TEST_F(RecordTest, ItIsSavedEveryThreeSecondsUnderFixedKeys)
         EXPECT_EQ(Preferences::GetInt(Key(key), -1), value) << key;
 }
 
+TEST_F(RecordTest, ASaveThatThrowsLeavesTheLastRecordWholeAndSavingGoesOn)
+{
+    struct UnsavableChip : ClientChip {
+        using ClientChip::ClientChip;
+        void SaveData(SerializeWriter&) const override { throw std::runtime_error("unsavable"); }
+    };
+
+    Play();
+    Me().SaveData();
+    const auto saved = StoredRecord();
+    const auto chip = std::make_shared<UnsavableChip>(ChipReference::GetReference(Shipped::BlueChip));
+    Me().BagAddChip(chip);
+    Me().SetLotteryFreeCount(2);
+    RunFor(3);
+    EXPECT_EQ(TakeErrors("unsavable"), 1);
+    EXPECT_EQ(StoredRecord(), saved);
+
+    Me().BagRemoveChip(chip->UniqueId());
+    RunFor(3);
+    EXPECT_EQ(Preferences::GetInt(Key(5)), 2);
+}
+
 TEST_F(RecordTest, ARichGameComesBackTheSame)
 {
     Play();

@@ -113,5 +113,7 @@ void GameTest::PrepareDataFolder() const
     for (const auto& [fileName, text] : m_Tables)
         for (const auto language : {Client::GameLanguage::Chinese, Client::GameLanguage::English})
             Engine::Files::Replace(DataFolder() / Client::CArchiveReader::RelativePath(language, fileName), text);
+    // With the package's list, a launch would take the replaced tables for damaged ones.
+    Engine::Files::Replace(DataFolder() / "files.txt", "");
     Engine::Preferences::SetString(InitManager::VERSION_NAME, Engine::Device::Version());
 }

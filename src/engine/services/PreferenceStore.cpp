@@ -137,9 +137,9 @@ PreferenceStore::Entries::value_type& PreferenceStore::Slot(std::string_view key
 
 void PreferenceStore::Change(Entries::value_type& slot, Value value)
 {
-    slot.second.value = std::move(value);
     if (!std::exchange(slot.second.isChanged, true))
-        m_Changed.push_back(&slot);
+        m_Changed.emplace_back(&slot, std::move(slot.second.value));
+    slot.second.value = std::move(value);
 }
 
 void PreferenceStore::Set(std::string_view key, int value)
@@ -186,8 +186,14 @@ void PreferenceStore::Flush()
         sqlite3_exec(m_Database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw std::runtime_error(Format("The game could not be saved to {0}: {1}.", m_File.string(), error.what()));
     }
-    for (auto* slot : std::exchange(m_Changed, {}))
+    for (const auto& [slot, stored] : std::exchange(m_Changed, {}))
         slot->second.isChanged = false;
+}
+
+void PreferenceStore::DiscardChanges()
+{
+    for (auto& [slot, stored] : std::exchange(m_Changed, {}))
+        slot->second = {std::move(stored)};
 }
 
 void PreferenceStore::WriteChanges()
@@ -196,7 +202,7 @@ void PreferenceStore::WriteChanges()
     Execute(database, "BEGIN EXCLUSIVE");
     Statement write(database, "INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
     Statement remove(database, "DELETE FROM entries WHERE key = ?");
-    for (const auto* slot : m_Changed) {
+    for (const auto& [slot, stored] : m_Changed) {
         const Value& value = slot->second.value;
         Statement& statement = std::holds_alternative<std::monostate>(value) ? remove : write;
         statement.Bind(1, slot->first);

@@ -30,6 +30,8 @@ public:
 
     // All changes or none; after an error they are still waiting.
     void Flush();
+    // Back to what the file holds.
+    void DiscardChanges();
 
 private:
     struct Entry {
@@ -52,7 +54,8 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Database;
     // A deleted entry stays, empty, so that pointers to entries hold.
     Entries m_Entries;
-    std::vector<Entries::value_type*> m_Changed;
+    // Each with the value that the file has for it.
+    std::vector<std::pair<Entries::value_type*, Value>> m_Changed;
 };
 
 } // namespace Engine

@@ -87,6 +87,11 @@ bool Flush()
     }
 }
 
+void DiscardChanges()
+{
+    Store().DiscardChanges();
+}
+
 void Open()
 {
     s_Store.emplace(Device::PersistentPath() / "prefs.db");

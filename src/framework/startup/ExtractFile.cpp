@@ -1,6 +1,7 @@
 #include "framework/startup/ExtractFile.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/services/Device.h"
 #include "engine/services/WebRequest.h"
 #include "framework/Log.h"
@@ -87,7 +88,51 @@ Engine::Routine OnStartExtractResource(std::string userToken, std::function<void
     }
 }
 
+Engine::Routine RepairFile(FileList::Entry entry)
+{
+    const std::string target = Util::DataPath() + entry.path;
+    if (Util::IsExistFile(target) && Util::md5file(target) == entry.digest)
+        co_return;
+    PackagedFile file;
+    co_await ReadPackaged(entry.path, file);
+    // The package has only an older form of a file that came with an update.
+    if (Util::md5(file.bytes) != entry.digest) {
+        Log::ShowError("\"{0}\" is missing or damaged, and the package cannot replace it", target);
+        co_return;
+    }
+    Log::ShowWarning("\"{0}\" was missing or damaged, and is copied again", target);
+    Engine::Files::Replace(target, file.bytes);
+}
+
+std::vector<FileList::Entry> CheckableFiles()
+{
+    try {
+        return FileList::Parse(Engine::Files::Read(Util::DataPath() + FileList::Name));
+    } catch (const Engine::DataError& error) {
+        // The copy itself asks for no digests.
+        Log::ShowWarning("The data folder is not checked: {0}", error.what());
+        return {};
+    }
+}
+
+Engine::Routine OnStartRepairResource(std::function<void()> onEnd)
+{
+    try {
+        const auto files = CheckableFiles();
+        for (const FileList::Entry& entry : files)
+            co_await RepairFile(entry);
+        onEnd();
+    } catch (const std::exception& error) {
+        InitManager::FailStart(error);
+    }
+}
+
 } // namespace
+
+void StartRepairResource(std::function<void()> onEnd)
+{
+    InitManager::Instance().StartRoutine(OnStartRepairResource(std::move(onEnd)));
+}
 
 void StartExtractResource(std::string userToken, std::function<void()> onEnd)
 {

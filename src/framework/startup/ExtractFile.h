@@ -9,6 +9,9 @@ namespace Framework::ExtractFile {
 // The list goes in last, so a folder that holds it is complete. A listed file that the package lacks is logged and
 // left out; when a file cannot be written the start fails, and the next one copies again.
 void StartExtractResource(std::string userToken, std::function<void()> onEnd);
+// For a folder that is complete: puts back from the package the listed files that have since been lost or damaged.
+// Where the package is plain files, `onEnd` is called before this returns.
+void StartRepairResource(std::function<void()> onEnd);
 
 void SendExtractMessage(const std::string& notiName, std::string message, std::string userToken);
 // Creates the folder that a file is to lie in.

@@ -65,7 +65,7 @@ void InitManager::CheckExtractResource()
 {
     DiscardFilesOfOtherVersion();
     if (Util::IsExistFile(Util::DataPath() + FileList::Name))
-        CheckUpdateResource();
+        ExtractFile::StartRepairResource([this] { CheckUpdateResource(); });
     else
         ExtractFile::StartExtractResource(MainToken, [this] { CheckUpdateResource(); });
 }

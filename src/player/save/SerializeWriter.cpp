@@ -24,9 +24,9 @@ void SerializeWriter::WriteString(const std::string& value)
     Engine::Preferences::SetString(GetKey(), value);
 }
 
-void SerializeWriter::Save()
+bool SerializeWriter::Save()
 {
-    Engine::Preferences::Flush();
+    return Engine::Preferences::Flush();
 }
 
 } // namespace Client

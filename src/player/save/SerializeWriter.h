@@ -31,8 +31,8 @@ public:
         }
     }
 
-    // Puts the whole record on the device, in one transaction.
-    void Save();
+    // Puts the whole record on the device, in one transaction. False when the device refused it.
+    bool Save();
 };
 
 } // namespace Client
