@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)
 pkg_check_modules(Outside REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer glesv2 freetype2 stb fmt sqlite3 libzip nlohmann_json pugixml libcurl nettle imgui)
+    sdl2 SDL2_mixer glesv2 freetype2 libpng stb fmt sqlite3 libzip nlohmann_json pugixml libcurl nettle imgui)
 # The C library has threads built in, and the flag would make precompiled headers differ from target to target.
 set_target_properties(PkgConfig::Outside PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 

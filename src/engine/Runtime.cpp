@@ -30,6 +30,9 @@ namespace Engine {
 
 namespace {
 
+// Minimised, there is little to do but notice that the window is back.
+constexpr int HiddenFrameRate = 5;
+
 struct RunState {
     RunSettings settings;
     std::string failure;
@@ -128,8 +131,9 @@ void Runtime::Run()
         const Clock::time_point now = Clock::now();
         Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
 
+        const int frameRate = s_Run->isHidden ? HiddenFrameRate : s_Run->targetFrameRate;
         // A late frame moves the beat instead of making the next ones hurry.
-        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / s_Run->targetFrameRate, Clock::now());
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / frameRate, Clock::now());
         std::this_thread::sleep_until(due);
     }
 }

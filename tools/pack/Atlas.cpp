@@ -34,9 +34,8 @@ Json ToJson(const std::array<double, Count>& numbers)
     return Json::Array(numbers.begin(), numbers.end());
 }
 
-std::vector<Drawing> ReadDrawings(const Path& folder, const Path& commonSheet)
+std::vector<Drawing> ReadDrawings(const std::vector<Path>& files, const Path& commonSheet)
 {
-    const std::vector<Path> files = FilesBelow(folder, ".svg");
     std::vector<std::vector<Drawing>> sheets(files.size());
     ForEachInParallel(files.size(), [&](std::size_t i) { sheets[i] = ReadSheet(files[i], commonSheet); });
 
@@ -51,10 +50,14 @@ std::vector<Drawing> ReadDrawings(const Path& folder, const Path& commonSheet)
     return drawings;
 }
 
+std::string RenderPng(const Drawing& drawing, const Cache& cache)
+{
+    return cache.Get("sprite-1", drawing.svg, [&] { return RunProgram({"rsvg-convert"}, drawing.svg); });
+}
+
 Sprite Rasterise(const Drawing& drawing, const Cache& cache)
 {
-    Picture picture =
-        Picture::FromPng(cache.Get("sprite-1", drawing.svg, [&] { return RunProgram({"rsvg-convert"}, drawing.svg); }));
+    Picture picture = Picture::FromPng(RenderPng(drawing, cache));
     picture.BleedColors();
     const bool isSliced = drawing.border != decltype(drawing.border){};
     const PixelRect part = isSliced ? picture.Bounds() : picture.VisibleBounds();
@@ -116,7 +119,7 @@ Json Describe(const Drawing& drawing)
                         {"border", ToJson(drawing.border)}};
 }
 
-FileMap PackDrawings(const std::vector<Drawing>& drawings, const Cache& cache)
+FileMap PackDrawings(const std::vector<Drawing>& drawings, const std::string& pagePrefix, const Cache& cache)
 {
     std::vector<Sprite> sprites(drawings.size());
     ForEachInParallel(drawings.size(), [&](std::size_t i) {
@@ -137,7 +140,7 @@ FileMap PackDrawings(const std::vector<Drawing>& drawings, const Cache& cache)
 
     FileMap entries;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        const std::string texture = Engine::Format("page{0}", i);
+        const std::string texture = Engine::Format("{0}page{1}", pagePrefix, i);
         entries[texture + ".png"] = std::move(pngs[i]);
         for (const stbrp_rect& cell : pages[i]) {
             const Drawing& drawing = drawings[cell.id];
@@ -154,13 +157,22 @@ FileMap PackDrawings(const std::vector<Drawing>& drawings, const Cache& cache)
 
 } // namespace
 
-FileMap BuildAtlas(const Path& folder, const Path& commonSheet, const Cache& cache)
+FileMap BuildAtlas(const std::vector<Path>& sheets, const Path& commonSheet, const std::string& pagePrefix,
+                   const Cache& cache)
 {
-    const std::vector<Drawing> drawings = ReadDrawings(folder, commonSheet);
-    std::string input;
+    const std::vector<Drawing> drawings = ReadDrawings(sheets, commonSheet);
+    std::string input = pagePrefix;
     for (const Drawing& drawing : drawings)
         input += drawing.name + Describe(drawing).Dump() + drawing.svg;
-    return cache.GetFiles("atlas-1", input, [&] { return PackDrawings(drawings, cache); });
+    return cache.GetFiles("atlas-1", input, [&] { return PackDrawings(drawings, pagePrefix, cache); });
+}
+
+std::string BuildPicture(const std::vector<Path>& sheets, const Path& commonSheet, std::string_view name,
+                         const Cache& cache)
+{
+    const std::vector<Drawing> drawings = ReadDrawings(sheets, commonSheet);
+    const auto drawing = std::ranges::find(drawings, name, &Drawing::name);
+    return drawing == drawings.end() ? std::string() : RenderPng(*drawing, cache);
 }
 
 } // namespace Pack

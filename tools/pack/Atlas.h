@@ -5,7 +5,12 @@
 
 namespace Pack {
 
-// The entries "<sprite>.sprite" and "page<n>.png" for the sheets below `folder`.
-FileMap BuildAtlas(const Path& folder, const Path& commonSheet, const Cache& cache);
+// The entries "<sprite>.sprite" and "<pagePrefix>page<n>.png" for the sheets.
+FileMap BuildAtlas(const std::vector<Path>& sheets, const Path& commonSheet, const std::string& pagePrefix,
+                   const Cache& cache);
+
+// One of those sprites as a PNG file of its own, untrimmed. Empty when there is none of that name.
+std::string BuildPicture(const std::vector<Path>& sheets, const Path& commonSheet, std::string_view name,
+                         const Cache& cache);
 
 } // namespace Pack

@@ -124,6 +124,8 @@ FileMap Package::Assemble(const std::string& projectVersion) const
         files["StreamingAssets/" + path] = std::move(bytes);
     }
     files["StreamingAssets/files.txt"] = list;
+    if (!icon.empty())
+        files["icon.png"] = icon;
 
     const std::string& builtinZip = files["builtin.vbund"] = Zip(builtin.Entries());
     const std::string digest = Engine::Ciphers::Md5(list + Engine::Ciphers::Md5(builtinZip));

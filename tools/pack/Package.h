@@ -43,8 +43,10 @@ struct Package {
     // By path below "StreamingAssets".
     std::map<std::string, BundleDraft> bundles;
     FileMap looseFiles;
+    // A PNG file for the window and the desktop's menu; may be empty.
+    std::string icon;
 
-    // The files below the output folder: the bundles, their manifest, "files.txt" and "version.txt".
+    // The files below the output folder: the bundles, their manifest, "files.txt", "icon.png" and "version.txt".
     FileMap Assemble(const std::string& projectVersion) const;
 };
 

@@ -42,17 +42,14 @@ public:
 private:
     BundleDraft& Bundle(const std::string& path) { return m_Package.bundles[Engine::ToLower(path) + ".vbund"]; }
 
-    void AddAtlas(const Path& folder, BundleDraft& bundle) const
-    {
-        bundle.Add(BuildAtlas(folder, m_Content / "art/common.svg", m_Cache));
-    }
+    Path CommonSheet() const { return m_Content / "art/common.svg"; }
 
     void PlanAtlases()
     {
         for (const Path& folder : FoldersIn(m_Content / "art"))
             if (folder.filename() != "builtin")
                 m_Jobs.push_back([this, folder, &bundle = Bundle(BundleRoot + "atlas/" + folder.filename().string())] {
-                    AddAtlas(folder, bundle);
+                    bundle.Add(BuildAtlas(FilesBelow(folder, ".svg"), CommonSheet(), "", m_Cache));
                 });
     }
 
@@ -70,7 +67,12 @@ private:
     void AddBuiltinAssets()
     {
         BundleDraft& builtin = m_Package.builtin;
-        AddAtlas(m_Content / "art/builtin", builtin);
+        // Each sheet gets pages of its own, or the first coin to drop would load the loading screen's pictures.
+        const std::vector<Path> sheets = FilesBelow(m_Content / "art/builtin", ".svg");
+        for (const Path& sheet : sheets)
+            builtin.Add(BuildAtlas({sheet}, CommonSheet(), sheet.stem().string() + "_", m_Cache));
+        m_Package.icon = BuildPicture(sheets, CommonSheet(), "app_icon", m_Cache);
+
         for (const char* folder : {"templates/builtin", "scenes"})
             AddTemplates(ReadDefinitions(m_Content / folder), m_Parts, builtin);
 
@@ -87,7 +89,7 @@ private:
 
     void AddDemoAssets()
     {
-        AddAtlas(m_Content / "demo/art", m_Package.demo);
+        m_Package.demo.Add(BuildAtlas(FilesBelow(m_Content / "demo/art", ".svg"), CommonSheet(), "", m_Cache));
         Definitions parts = ReadDefinitions(m_Content / "demo/parts");
         parts.insert(m_Parts.begin(), m_Parts.end());
         AddTemplates(ReadDefinitions(m_Content / "demo/scenes"), parts, m_Package.demo);

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/backend/Screen.h"
 #include "engine/backend/Window.h"
+#include "engine/core/Files.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RunLocal.h"
 #include "engine/render/Camera.h"
@@ -13,7 +14,7 @@
 #include "engine/render/pipeline/ImmediateFrame.h"
 #include "engine/render/pipeline/Painter.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/Bundle.h"
+#include "engine/services/Device.h"
 
 #include <fstream>
 #include <iomanip>
@@ -31,15 +32,8 @@ RunLocal<FrameState> s_Frame;
 
 void LoadWindowIcon()
 {
-    const Bundle& builtin = Bundle::Builtin();
-    const std::string entry = "app_icon.sprite";
-    if (!builtin.HasEntry(entry))
-        return;
-    const Json sprite = Json::Parse(builtin.ReadEntry(entry));
-    const Picture page = Picture::Decode(builtin.ReadEntry(sprite.At("texture").AsString() + ".png"));
-    const Json& area = sprite.At("rect");
-    const auto number = [&](std::size_t index) { return area.At(index).AsInt(); };
-    Window::SetIcon(page.Cropped(number(0), number(1), number(2), number(3)));
+    if (const auto file = Engine::Device::DataPath() / "icon.png"; std::filesystem::exists(file))
+        Window::SetIcon(Picture::Decode(Files::Read(file)));
 }
 
 // What the kernel knows of the first card; OpenGL ES has no way to ask.

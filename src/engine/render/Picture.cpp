@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -14,12 +15,29 @@ namespace Engine {
 namespace {
 
 constexpr int Channels = 4;
+constexpr std::string_view PngSignature = "\x89PNG";
 // A damaged header must not make us ask for gigabytes.
 constexpr int LargestSide = 8192;
 
 const stbi_uc* Data(std::string_view bytes)
 {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+// libpng writes straight into the picture. stb would touch three times the memory, and for an atlas page getting that
+// from the system takes longer than the decoding.
+Picture DecodePng(std::string_view bytes, int width, int height)
+{
+    Picture picture = Picture::Filled(width, height, {});
+    png_image file{.version = PNG_IMAGE_VERSION};
+    const bool hasHeader = png_image_begin_read_from_memory(&file, bytes.data(), bytes.size()) &&
+                           std::cmp_equal(file.width, width) && std::cmp_equal(file.height, height);
+    file.format = PNG_FORMAT_RGBA;
+    const bool isWhole = hasHeader && png_image_finish_read(&file, nullptr, picture.pixels.data(), 0, nullptr);
+    png_image_free(&file);
+    if (!isWhole)
+        throw DataError("the picture is damaged");
+    return picture;
 }
 
 } // namespace
@@ -32,7 +50,7 @@ Picture Picture::Filled(int width, int height, Color32 color)
 std::pair<int, int> Picture::SizeOf(std::string_view bytes)
 {
     int width = 0, height = 0;
-    const bool isKnownFormat = bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+    const bool isKnownFormat = bytes.starts_with(PngSignature) || bytes.starts_with("\xff\xd8");
     if (!isKnownFormat || !stbi_info_from_memory(Data(bytes), Saturate(std::ssize(bytes)), &width, &height, nullptr))
         throw DataError("not a PNG or JPEG picture");
     if (std::min(width, height) < 1 || std::max(width, height) > LargestSide)
@@ -43,6 +61,8 @@ std::pair<int, int> Picture::SizeOf(std::string_view bytes)
 Picture Picture::Decode(std::string_view bytes)
 {
     auto [width, height] = SizeOf(bytes);
+    if (bytes.starts_with(PngSignature))
+        return DecodePng(bytes, width, height);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(Data(bytes), Saturate(std::ssize(bytes)), &width, &height, nullptr, Channels),
         stbi_image_free);

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,16 @@ void ReportUnplayable(const AudioClip& clip)
     Logger::Error(Format("The sound \"{0}\" cannot be played: {1}", clip.Name(), Mix_GetError()));
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a page about its configuration; `Open` reports the outcome in one line.
+void SilenceAlsa()
+{
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<SetHandler>(setHandler)(IgnoreAlsaError);
+}
+
 } // namespace
 
 void Limiter::Process(std::span<float> samples)
@@ -48,6 +59,7 @@ void Limiter::Process(std::span<float> samples)
 
 std::unique_ptr<AudioOutput> AudioOutput::Open()
 {
+    SilenceAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // The voices are summed as floats, which lose nothing before the limiter sees them.
     if (!hasDriver || Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, 2, BufferFrames, nullptr, 0) != 0) {
