@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
@@ -14,6 +15,9 @@ constexpr float ShortestDuration = 0.01f;
 constexpr double Instant = 1e-6;
 // An emitter that moves further in one frame was put there, and leaves no trail on the way.
 constexpr float LongestTrailStep = 12;
+constexpr int MostParticles = 20'000;
+constexpr float LongestSeconds = 100;
+constexpr float MostTiles = 256;
 
 struct Systems {
     std::vector<Ref<ParticleSystem>> running;
@@ -57,6 +61,23 @@ void ParticleSystem::UpdateAll()
     for (ParticleSystem* system : running)
         if (!system->m_IsManual)
             system->Advance(Time::DeltaTime());
+}
+
+void ParticleSystem::OnAdded()
+{
+    const auto requireWithin = [this](std::string_view field, float value, float most) {
+        if (value < 0 || value > most)
+            throw DataError(
+                Format("{0}: ParticleSystem: {1}: it must be from 0 to {2}", GetTransform()->Path(), field, most));
+    };
+    requireWithin("maxParticles", static_cast<float>(m_Settings.maxParticles), MostParticles);
+    requireWithin("delay", m_Settings.delay, LongestSeconds);
+    for (const float life : {m_Settings.life.min, m_Settings.life.max})
+        requireWithin("life", life, LongestSeconds);
+    for (const auto& [seconds, count] : m_Settings.burst.items)
+        requireWithin("burst", seconds, LongestSeconds);
+    for (const float tiles : {m_Settings.tiles.x, m_Settings.tiles.y})
+        requireWithin("tiles", tiles, MostTiles);
 }
 
 void ParticleSystem::OnEnable()

@@ -49,6 +49,8 @@ public:
     std::vector<Particle> GetParticles() const;
     Bounds GetBounds() const override;
 
+    // Throws a DataError for settings that would take a frame without end.
+    void OnAdded() override;
     void OnEnable() override;
     void OnDisable() override;
     void DescribeFields(FieldList& fields) override;

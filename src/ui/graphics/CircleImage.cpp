@@ -8,6 +8,9 @@ namespace Gui {
 
 namespace {
 
+// More would not look any rounder.
+constexpr int MostSegments = 1000;
+
 // How many edges of the closed outline a ray from the point to the right crosses.
 int CountCrossings(const std::vector<Vector2>& outline, Vector2 point)
 {
@@ -49,6 +52,7 @@ void CircleImage::OnPopulateMesh(Engine::CanvasMesh& mesh)
 {
     m_InnerVertices.clear();
     m_OuterVertices.clear();
+    m_Segments = std::min(m_Segments, MostSegments);
     const auto segments = static_cast<float>(m_Segments);
     const int count = Engine::ToInt(Engine::Clamp01(m_FillPercent) * segments);
     if (count < 2)

@@ -64,6 +64,9 @@ TEST_F(CanvasText, ShrinksBeforeItSplitsAWordAndReportsWhatStillDoesNotFit)
     text.GetRectTransform()->SetSizeDelta({1300, 300});
     EXPECT_EQ(text.FittedFontSize(), 30);
     EXPECT_FALSE(text.Overflows());
+
+    Add(R"({"name": "huge", "Text": {"text": "Go", "fontSize": 2147483647}})");
+    EXPECT_LE(At<Text>("huge").FittedFontSize(), 100);
 }
 
 class CountingGraphic : public Graphic {

@@ -95,4 +95,12 @@ TEST_F(Particles, StartAfreshWhenReactivatedAndLeaveTheRulesDiceAlone)
     EXPECT_EQ(Random::Value(), expected);
 }
 
+TEST_F(Particles, SettingsThatWouldNeverFinishAFrameAreRefused)
+{
+    for (const char* fields : {R"("loop": true, "prewarm": true, "burst": 1, "life": 3e38)",
+                               R"("loop": true, "burst": [[-3e38, 1]])", R"("loop": true, "burst": 1, "delay": -3e38)",
+                               R"("rate": 3e38, "maxParticles": 2147483647)", R"("tiles": [65536, 65536])"})
+        EXPECT_THROW(Make(fields), DataError) << fields;
+}
+
 } // namespace

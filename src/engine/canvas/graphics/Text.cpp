@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view DefaultFont = "builtin/Font1";
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
 constexpr float FitTolerance = 0.5f; // canvas units
+// Larger text shrinks in larger steps, so that even an absurd size comes to an end.
+constexpr int FinelyShrunkSizes = 200;
 constexpr Color InkColor{0.102f, 0.086f, 0.149f, 1};
 
 // A scaled text takes its glyphs from a few sizes only, so that a scale animation does not make new ones each frame.
@@ -167,7 +169,7 @@ bool Text::Fit()
         int size = FullSize();
         const int smallest = m_Shrink ? std::clamp(m_MinFontSize, 1, size) : size;
         while ((m_Overflows = !WrapAndTest(size)) && size > smallest)
-            --size;
+            size = std::max(size - 1 - size / FinelyShrunkSizes, smallest);
         m_FittedSize = static_cast<float>(size);
     }
     return true;
