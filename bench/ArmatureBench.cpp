@@ -1,6 +1,6 @@
 #include "BenchRun.h"
 #include "engine/animation/Armature.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ColorGrading.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/pipeline/DrawQueue.h"
+#include "engine/render/post/ColorGrading.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 #include "battle/BattleField.h"
 #include "battle/Entity.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Math.h"
 #include "framework/schedule/ScheduleTask.h"
 
 #include <memory>

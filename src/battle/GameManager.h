@@ -3,7 +3,7 @@
 #include "battle/BattleField.h"
 #include "battle/roles/RoleEnums.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 #include "framework/Singleton.h"
 #include "framework/schedule/ScheduleTask.h"
 

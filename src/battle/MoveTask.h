@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/math/Math.h"
 
 #include <functional>
 #include <memory>

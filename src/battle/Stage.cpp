@@ -1,7 +1,7 @@
 #include "battle/Stage.h"
 
-#include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/core/math/Math.h"
 #include "framework/Global.h"
 #include "framework/SoundManager.h"
 #include "framework/tables/battle/AudioReference.h"

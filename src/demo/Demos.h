@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/RunSettings.h"
-#include "engine/services/Bundle.h"
+#include "engine/services/bundles/Bundle.h"
 
 #include <span>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "engine/core/RunLocal.h"
 #include "engine/services/Device.h"
-#include "engine/services/TextAsset.h"
+#include "engine/services/bundles/TextAsset.h"
 
 namespace Framework::AppConst {
 

@@ -1,8 +1,8 @@
 #include "framework/Global.h"
 
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "engine/core/Format.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/text/Format.h"
 #include "framework/SoundManager.h"
 #include "framework/tables/battle/AudioReference.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/Logger.h"
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Fields.h"
-#include "engine/services/Bundle.h"
-#include "engine/services/TextAsset.h"
+#include "engine/services/bundles/Bundle.h"
+#include "engine/services/bundles/TextAsset.h"
 
 namespace {
 

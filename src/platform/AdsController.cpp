@@ -1,8 +1,8 @@
 #include "platform/AdsController.h"
 
-#include "engine/core/Json.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/text/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/AdManagerSettings.h"
 #include "platform/MainThreadQueue.h"

@@ -2,8 +2,8 @@
 
 #include "battle/GameManager.h"
 #include "engine/Runtime.h"
-#include "engine/core/Json.h"
 #include "engine/core/Logger.h"
+#include "engine/core/text/Json.h"
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"
 #include "framework/Log.h"

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/graphics/Text.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "framework/resources/ResourceManager.h"

@@ -1,7 +1,7 @@
 #include "ui/SheetManager.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/text/Format.h"
 #include "ui/PanelManager.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "world/SpriteBackground.h"
 
-#include "engine/core/Format.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/core/text/Format.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/Fields.h"
 #include "framework/Global.h"

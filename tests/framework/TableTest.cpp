@@ -1,5 +1,5 @@
 #include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 #include "engine/services/Xml.h"
 #include "framework/tables/CArchiveReader.h"
 #include "framework/tables/battle/RoleReference.h"

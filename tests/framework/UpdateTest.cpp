@@ -1,7 +1,7 @@
 #include "engine/backend/Input.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/render/Camera.h"
 #include "framework/AppConst.h"
 #include "framework/BusListener.h"

@@ -1,9 +1,9 @@
 // The input is a bundle's file. Its checksums keep most changes from the assets inside; Templates.cpp is for those.
 
-#include "engine/core/Json.h"
-#include "engine/services/Bundle.h"
-#include "engine/services/BundleManifest.h"
-#include "engine/services/TextAsset.h"
+#include "engine/core/text/Json.h"
+#include "engine/services/bundles/Bundle.h"
+#include "engine/services/bundles/BundleManifest.h"
+#include "engine/services/bundles/TextAsset.h"
 #include "fuzz/Fuzz.h"
 #include "pack/Package.h"
 

@@ -2,8 +2,8 @@
 // game is launched on it. It must refuse the record and leave it alone, or play without an exception and save a record
 // that it can start from again.
 
-#include "engine/core/Format.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Strings.h"
 #include "engine/services/Preferences.h"
 #include "fuzz/Fuzz.h"
 #include "player/MainPlayer.h"

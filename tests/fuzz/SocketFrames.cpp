@@ -1,7 +1,7 @@
 // The input is what a server sends before it hangs up. After an odd first byte, each line is a message that is
 // enciphered and framed first, since changed ciphertext hardly ever deciphers.
 
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "engine/services/Ciphers.h"
 #include "framework/AppConst.h"
 #include "framework/network/AppSocketCommand.h"

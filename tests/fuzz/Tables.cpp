@@ -2,8 +2,8 @@
 // rows of the other tables.
 
 #include "engine/core/Files.h"
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Json.h"
+#include "engine/core/text/Strings.h"
 #include "framework/startup/Halvek.h"
 #include "fuzz/Fuzz.h"
 

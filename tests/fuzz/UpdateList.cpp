@@ -1,6 +1,6 @@
 // The input is a "files.txt" as a server might send it.
 
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 #include "framework/update/UpdateFile.h"
 #include "fuzz/Fuzz.h"
 

@@ -1,7 +1,7 @@
 #include "platform/device/MobilePhoto.h"
 
 #include "engine/core/Files.h"
-#include "engine/render/Texture.h"
+#include "engine/render/assets/Texture.h"
 #include "platform/PlatformSettings.h"
 #include "support/EngineTest.h"
 #include "support/HttpServer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "platform/desktop/EventFile.h"
 
 // The lines of the event file, each as its event and then its level or the key of its label: "StartGame 12".

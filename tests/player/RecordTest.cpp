@@ -2,7 +2,7 @@
 
 #include "battle/Battle.h"
 #include "battle/roles/Pet.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/services/Preferences.h"
 #include "framework/tables/battle/ChallengeReference.h"
 #include "framework/tables/battle/ModelReference.h"

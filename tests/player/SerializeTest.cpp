@@ -1,5 +1,5 @@
-#include "engine/core/Json.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/text/Json.h"
 #include "engine/services/Preferences.h"
 #include "player/save/SerializeReader.h"
 #include "player/save/SerializeWriter.h"

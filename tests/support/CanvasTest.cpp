@@ -1,6 +1,6 @@
 #include "support/CanvasTest.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/scene/Template.h"
 
 using namespace Engine;

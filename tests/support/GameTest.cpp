@@ -2,7 +2,7 @@
 
 #include "app/ComponentTypes.h"
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"

@@ -1,7 +1,7 @@
 #include "support/HttpServer.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Strings.h"
 
 #include <netinet/in.h>
 #include <poll.h>

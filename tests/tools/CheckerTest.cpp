@@ -4,7 +4,7 @@
 #include "demo/DemoComponents.h"
 #include "engine/core/Files.h"
 #include "engine/services/Device.h"
-#include "engine/services/ZipReader.h"
+#include "engine/services/bundles/ZipReader.h"
 #include "pack/Package.h"
 #include "support/EngineTest.h"
 

@@ -1,9 +1,9 @@
 #include "pack/Packer.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/services/Ciphers.h"
-#include "pack/Picture.h"
+#include "pack/art/Picture.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

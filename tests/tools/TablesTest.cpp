@@ -1,6 +1,6 @@
-#include "pack/Tables.h"
+#include "pack/tables/Tables.h"
 
-#include "pack/TablesFormula.h"
+#include "pack/tables/TablesFormula.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/backend/Screen.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/Template.h"
 #include "support/GameTest.h"

@@ -2,8 +2,8 @@
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "engine/services/Bundle.h"
 #include "engine/services/Device.h"
+#include "engine/services/bundles/Bundle.h"
 #include "support/EngineTest.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "engine/animation/Armature.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "framework/tables/battle/ModelReference.h"
 #include "support/GameTest.h"
 #include "world/bars/SpriteOpenBox.h"

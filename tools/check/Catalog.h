@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
-#include "engine/services/Bundle.h"
+#include "engine/core/text/Json.h"
+#include "engine/core/text/Strings.h"
+#include "engine/services/bundles/Bundle.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "check/Report.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 
 namespace Check {
 

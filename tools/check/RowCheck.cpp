@@ -1,6 +1,6 @@
 #include "check/RowCheck.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/assets/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Audio.h"
 #include "world/effects/AutoDestroy.h"

@@ -2,7 +2,7 @@
 
 #include "check/Catalog.h"
 #include "check/Report.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include "pack/Cache.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/services/Ciphers.h"
 
 #include <unistd.h>

@@ -1,9 +1,9 @@
 #include "pack/Jobs.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
+#include "engine/core/text/Strings.h"
 
 #include <fcntl.h>
 #include <spawn.h>

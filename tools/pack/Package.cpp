@@ -1,8 +1,8 @@
 #include "pack/Package.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Strings.h"
 #include "engine/services/Ciphers.h"
 #include "pack/Sources.h"
 

@@ -1,13 +1,13 @@
 #include "pack/Packer.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
-#include "pack/Atlas.h"
+#include "engine/core/text/Strings.h"
 #include "pack/Jobs.h"
 #include "pack/Rigs.h"
-#include "pack/Sound.h"
-#include "pack/Tables.h"
 #include "pack/Templates.h"
+#include "pack/art/Atlas.h"
+#include "pack/sound/Sound.h"
+#include "pack/tables/Tables.h"
 
 namespace Pack {
 

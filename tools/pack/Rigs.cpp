@@ -1,6 +1,6 @@
 #include "pack/Rigs.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 
 #include <algorithm>
 

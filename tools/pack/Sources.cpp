@@ -1,7 +1,7 @@
 #include "pack/Sources.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "engine/backend/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/TextMesh.h"
+#include "engine/render/assets/Sprite.h"
+#include "engine/render/renderers/TextMesh.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Preview {

@@ -1,6 +1,6 @@
 #include "preview/Options.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 
 #include <stdexcept>
 

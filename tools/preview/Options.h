@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/RunSettings.h"
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Geometry.h"
 
 #include <optional>
 #include <span>

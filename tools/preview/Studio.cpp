@@ -6,7 +6,7 @@
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "engine/scene/Scene.h"
 #include "preview/Markers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Runtime.h"
-#include "engine/render/Picture.h"
+#include "engine/render/assets/Picture.h"
 #include "engine/scene/SceneObject.h"
 #include "preview/Options.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/roles/RoleEnums.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <string>
 

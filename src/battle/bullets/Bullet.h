@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/roles/RoleEnums.h"
-#include "engine/core/Geometry.h"
+#include "engine/core/math/Geometry.h"
 #include "world/Model.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "battle/passives/GameBuff.h"
 
 #include "battle/passives/PassiveSkill.h"
-#include "engine/core/Math.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/math/Random.h"
 #include "framework/enums/ItemEnums.h"
 
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include "battle/passives/GameBuff.h"
 #include "battle/passives/PSCondition.h"
 #include "battle/passives/PassiveSkillReference.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "player/save/SerializeReader.h"
 #include "player/save/SerializeWriter.h"
 

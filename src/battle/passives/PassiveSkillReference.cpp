@@ -1,6 +1,6 @@
 #include "battle/passives/PassiveSkillReference.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 
 namespace Client {
 

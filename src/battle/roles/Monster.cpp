@@ -3,7 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/Stage.h"
 #include "battle/skills/Skill.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "framework/Global.h"
 #include "framework/tables/battle/RoleReference.h"
 #include "framework/tables/battle/StageReference.h"

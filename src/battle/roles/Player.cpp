@@ -3,7 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/ai/AIPetComponent.h"
 #include "battle/roles/Pet.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "framework/texts/GameColor.h"
 #include "framework/texts/GameText.h"
 #include "player/items/ClientBody.h"

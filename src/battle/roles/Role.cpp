@@ -4,7 +4,7 @@
 #include "battle/ai/AIComponent.h"
 #include "battle/roles/Monster.h"
 #include "battle/roles/Pet.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/Global.h"
 #include "framework/Log.h"

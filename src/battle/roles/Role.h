@@ -2,10 +2,10 @@
 
 #include "battle/LogicObject.h"
 #include "battle/roles/RoleEnums.h"
-#include "engine/core/Color.h"
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Math.h"
 #include "framework/schedule/ScheduleTask.h"
 #include "player/save/IDataBase.h"
 

@@ -3,7 +3,7 @@
 #include "battle/ai/GameActionData.h"
 #include "battle/roles/Role.h"
 #include "battle/skills/SkillStatus.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "framework/Global.h"
 #include "framework/tables/battle/RoleReference.h"
 #include "framework/tables/items/EquipReference.h"

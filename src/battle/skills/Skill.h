@@ -3,8 +3,8 @@
 #include "battle/Entity.h"
 #include "battle/roles/RoleEnums.h"
 #include "battle/skills/SkillStatus.h"
-#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/math/Math.h"
 #include "engine/scene/ComponentType.h"
 
 #include <memory>

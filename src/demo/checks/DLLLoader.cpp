@@ -5,7 +5,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/services/CodeModule.h"
 #include "engine/services/Device.h"
-#include "engine/services/TextAsset.h"
+#include "engine/services/bundles/TextAsset.h"
 #include "framework/Log.h"
 
 namespace DLLLoader {

@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/backend/Input.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Fields.h"
 #include "engine/services/Device.h"

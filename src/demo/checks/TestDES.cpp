@@ -1,7 +1,7 @@
 #include "demo/checks/TestDES.h"
 
 #include "engine/core/Logger.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "engine/scene/Fields.h"
 #include "engine/services/Ciphers.h"
 #include "framework/Log.h"

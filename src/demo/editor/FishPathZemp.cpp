@@ -4,9 +4,9 @@
 #include "demo/editor/Positions.h"
 #include "engine/Runtime.h"
 #include "engine/canvas/widgets/Toggle.h"
-#include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Strings.h"
 #include "engine/scene/Fields.h"
 #include "world/paths/Bezier.h"
 

@@ -3,7 +3,7 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/canvas/widgets/Scrollbar.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 
 #include <optional>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/Physics.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 
 #include <functional>
 

@@ -2,9 +2,9 @@
 
 #include "engine/backend/Input.h"
 #include "engine/backend/Screen.h"
-#include "engine/core/Format.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/text/Format.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/scene/SceneObject.h"

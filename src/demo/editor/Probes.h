@@ -2,8 +2,8 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/meshes/Light.h"
+#include "engine/render/renderers/LineRenderer.h"
 
 // Tells where the pointer is on the object "ToyBox", as its child "DisplayCamera" sees it.
 class TouchPoint : public Engine::Behaviour {

@@ -1,7 +1,7 @@
 #include "demo/puzzles/JigsawBoard.h"
 
 #include "demo/puzzles/Puzzle.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/scene/Fields.h"
 
 namespace {

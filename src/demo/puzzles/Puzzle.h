@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/assets/Texture.h"
 #include "engine/scene/SceneObject.h"
 
 // A jigsaw piece with a `BoxCollider2D`. It belongs where it stands at its start.

@@ -3,7 +3,7 @@
 #include "demo/Demos.h"
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/Logger.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/scene/Fields.h"
 
 #include <numeric>

@@ -1,8 +1,8 @@
 #include "demo/stage/EffectDirectors.h"
 
 #include "demo/checks/DLLLoader.h"
-#include "engine/core/Random.h"
-#include "engine/core/Strings.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/text/Strings.h"
 #include "framework/Log.h"
 #include "world/coins/Gold2DEffectManager.h"
 #include "world/coins/GoldEffectManager.h"

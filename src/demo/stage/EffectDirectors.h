@@ -1,7 +1,7 @@
 #pragma once
 
 #include "demo/coins/CoinAniController.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/assets/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "world/images/RapidBlur.h"
 

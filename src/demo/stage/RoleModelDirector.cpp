@@ -1,6 +1,6 @@
 #include "demo/stage/RoleModelDirector.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "framework/tables/battle/ModelReference.h"
 #include "ui/GuiCanvas.h"
 

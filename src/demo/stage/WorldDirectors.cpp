@@ -5,7 +5,7 @@
 #include "demo/editor/Positions.h"
 #include "demo/editor/Probes.h"
 #include "engine/canvas/widgets/Toggle.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "framework/Global.h"
 #include "world/cameras/GameCamera.h"
 #include "world/paths/Bezier.h"

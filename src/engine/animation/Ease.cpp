@@ -1,6 +1,6 @@
 #include "engine/animation/Ease.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <cmath>
 

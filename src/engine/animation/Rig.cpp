@@ -1,6 +1,6 @@
 #include "engine/animation/Rig.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/scene/Fields.h"
 
 #include <algorithm>

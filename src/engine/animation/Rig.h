@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Track.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/assets/Sprite.h"
 
 #include <string>
 #include <vector>

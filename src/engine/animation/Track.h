@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/Ease.h"
-#include "engine/core/Json.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/text/Json.h"
 
 #include <memory>
 #include <vector>

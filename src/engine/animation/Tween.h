@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Ease.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "engine/backend/Gpu.h"
 
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 
 #include <GLES3/gl3.h>
 

@@ -5,7 +5,7 @@
 #include "engine/backend/Screen.h"
 #include "engine/backend/WindowEvents.h"
 #include "engine/core/RunLocal.h"
-#include "engine/render/Picture.h"
+#include "engine/render/assets/Picture.h"
 
 #include <SDL.h>
 #include <dlfcn.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/RunSettings.h"
-#include "engine/core/Geometry.h"
+#include "engine/core/math/Geometry.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "engine/core/DateTime.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Strings.h"
 
 #include <algorithm>
 #include <ctime>

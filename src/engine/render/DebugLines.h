@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Math.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "engine/render/DrawList.h"
 
-#include "engine/render/Texture.h"
+#include "engine/render/assets/Texture.h"
 
 #include <limits>
 

@@ -8,11 +8,11 @@
 #include "engine/core/RunLocal.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
-#include "engine/render/Font.h"
-#include "engine/render/PostEffect.h"
+#include "engine/render/assets/Font.h"
 #include "engine/render/pipeline/DrawQueue.h"
 #include "engine/render/pipeline/ImmediateFrame.h"
 #include "engine/render/pipeline/Painter.h"
+#include "engine/render/post/PostEffect.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Device.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/RunSettings.h"
-#include "engine/render/Picture.h"
+#include "engine/render/assets/Picture.h"
 
 #include <string>
 

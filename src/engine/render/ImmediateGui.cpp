@@ -6,9 +6,9 @@
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Texture.h"
+#include "engine/render/assets/Texture.h"
 #include "engine/render/pipeline/ImmediateFrame.h"
-#include "engine/services/Bundle.h"
+#include "engine/services/bundles/Bundle.h"
 
 #include <bit>
 

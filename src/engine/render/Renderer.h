@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Material.h"
 #include "engine/render/Vertex.h"
+#include "engine/render/assets/Material.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>

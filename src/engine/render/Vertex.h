@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Geometry.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "engine/scene/Fields.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Strings.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>

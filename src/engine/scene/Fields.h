@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Json.h"
 #include "engine/core/Ref.h"
-#include "engine/services/Asset.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Geometry.h"
+#include "engine/core/text/Json.h"
+#include "engine/services/bundles/Asset.h"
 
 #include <functional>
 #include <optional>

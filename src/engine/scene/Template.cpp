@@ -1,7 +1,7 @@
 #include "engine/scene/Template.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/text/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneState.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/services/Asset.h"
+#include "engine/services/bundles/Asset.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/services/Asset.h"
+#include "engine/services/bundles/Asset.h"
 
 #include <memory>
 #include <string>

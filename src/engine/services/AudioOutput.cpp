@@ -1,7 +1,7 @@
 #include "engine/services/AudioOutput.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/Logger.h"
+#include "engine/core/text/Format.h"
 #include "engine/services/Audio.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "engine/services/Ciphers.h"
 
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 
 #include <nettle/base16.h>
 #include <nettle/base64.h>

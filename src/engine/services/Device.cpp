@@ -2,10 +2,10 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Strings.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>

@@ -1,6 +1,6 @@
 #include "engine/services/PreferenceStore.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 
 #include <sqlite3.h>
 

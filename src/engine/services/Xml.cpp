@@ -1,7 +1,7 @@
 #include "engine/services/Xml.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Json.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
 
 #include <pugixml.hpp>
 

@@ -1,9 +1,9 @@
 #include "framework/debug/FPS.h"
 
 #include "engine/backend/Screen.h"
-#include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
+#include "engine/core/text/Format.h"
 #include "engine/render/ImmediateGui.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Device.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "framework/network/ByteBuffer.h"
 
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 #include "framework/network/Converter.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "framework/network/SocketClient.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/Logger.h"
+#include "engine/core/text/Format.h"
 #include "engine/services/Ciphers.h"
 #include "framework/AppConst.h"
 #include "framework/network/Message.h"

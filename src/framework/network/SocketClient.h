@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/TcpConnection.h"
+#include "engine/services/net/TcpConnection.h"
 #include "framework/network/ByteBuffer.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "framework/pools/SceneObjectPool.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/Logger.h"
+#include "engine/core/text/Format.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "framework/resources/DESZemp.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/Logger.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Strings.h"
 #include "engine/services/Ciphers.h"
-#include "engine/services/TextAsset.h"
+#include "engine/services/bundles/TextAsset.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/util/Util.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/Asset.h"
+#include "engine/services/bundles/Asset.h"
 #include "framework/Manager.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "framework/startup/AppView.h"
 
 #include "battle/GameManager.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "framework/bus/AppController.h"
 #include "framework/bus/NotiData.h"
 #include "framework/startup/InitManager.h"

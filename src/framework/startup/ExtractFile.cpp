@@ -1,9 +1,9 @@
 #include "framework/startup/ExtractFile.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 #include "engine/services/Device.h"
-#include "engine/services/WebRequest.h"
+#include "engine/services/net/WebRequest.h"
 #include "framework/Log.h"
 #include "framework/startup/AppRoot.h"
 #include "framework/startup/InitManager.h"

@@ -1,6 +1,6 @@
 #include "framework/tables/CArchiveReader.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "framework/tables/CReference.h"
 #include "framework/util/Util.h"
 

@@ -1,8 +1,8 @@
 #include "framework/tables/CArchiveRecord.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
+#include "engine/core/text/Strings.h"
 
 namespace Client {
 

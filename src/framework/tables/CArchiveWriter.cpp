@@ -1,6 +1,6 @@
 #include "framework/tables/CArchiveWriter.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/services/Device.h"
 #include "framework/util/CodeUtility.h"
 

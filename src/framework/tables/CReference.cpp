@@ -1,8 +1,8 @@
 #include "framework/tables/CReference.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
+#include "engine/core/text/Strings.h"
 #include "engine/services/Xml.h"
 #include "framework/tables/CArchiveReader.h"
 #include "framework/tables/CArchiveWriter.h"

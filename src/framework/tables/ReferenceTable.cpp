@@ -2,8 +2,8 @@
 
 #include "battle/GameManager.h"
 #include "engine/core/Files.h"
-#include "engine/core/Format.h"
-#include "engine/core/Json.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
 #include "engine/services/Xml.h"
 #include "framework/tables/CArchiveReader.h"
 #include "framework/tables/CArchiveWriter.h"

@@ -1,7 +1,7 @@
 #include "framework/update/ThreadManager.h"
 
 #include "engine/core/Logger.h"
-#include "engine/services/WebRequest.h"
+#include "engine/services/net/WebRequest.h"
 #include "framework/Log.h"
 #include "framework/startup/AppRoot.h"
 

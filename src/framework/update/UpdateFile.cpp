@@ -2,8 +2,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
-#include "engine/services/WebRequest.h"
+#include "engine/core/text/Strings.h"
+#include "engine/services/net/WebRequest.h"
 #include "framework/AppConst.h"
 #include "framework/Log.h"
 #include "framework/startup/AppRoot.h"

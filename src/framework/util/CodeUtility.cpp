@@ -1,6 +1,6 @@
 #include "framework/util/CodeUtility.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "framework/util/Util.h"
 
-#include "engine/core/Math.h"
-#include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
-#include "engine/services/Bundle.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/math/Random.h"
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/bundles/Bundle.h"
 #include "framework/Log.h"
 
 #include <cmath>

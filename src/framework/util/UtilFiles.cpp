@@ -1,6 +1,6 @@
 #include "engine/core/Files.h"
-#include "engine/core/Strings.h"
-#include "engine/render/Texture.h"
+#include "engine/core/text/Strings.h"
+#include "engine/render/assets/Texture.h"
 #include "engine/services/Ciphers.h"
 #include "engine/services/Device.h"
 #include "framework/AppConst.h"

@@ -1,8 +1,8 @@
 #include "platform/desktop/DesktopRemoteConfig.h"
 
-#include "engine/core/Json.h"
 #include "engine/core/Logger.h"
-#include "engine/services/WebRequest.h"
+#include "engine/core/text/Json.h"
+#include "engine/services/net/WebRequest.h"
 #include "framework/schedule/ScheduleManager.h"
 #include "platform/PlatformSettings.h"
 

@@ -3,10 +3,10 @@
 #include "engine/core/Files.h"
 #include "engine/core/Logger.h"
 #include "engine/core/RunLocal.h"
-#include "engine/render/Texture.h"
+#include "engine/render/assets/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Device.h"
-#include "engine/services/WebRequest.h"
+#include "engine/services/net/WebRequest.h"
 #include "framework/startup/Main.h"
 #include "platform/PlatformSettings.h"
 

@@ -1,11 +1,11 @@
 #include "platform/device/TimeHelper.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Json.h"
 #include "engine/core/Logger.h"
-#include "engine/core/Strings.h"
-#include "engine/services/TcpConnection.h"
-#include "engine/services/WebRequest.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
+#include "engine/core/text/Strings.h"
+#include "engine/services/net/TcpConnection.h"
+#include "engine/services/net/WebRequest.h"
 #include "framework/resources/ResourceManager.h"
 #include "platform/PlatformSettings.h"
 

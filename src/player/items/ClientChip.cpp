@@ -1,7 +1,7 @@
 #include "player/items/ClientChip.h"
 
 #include "battle/passives/PassiveSkillReference.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "framework/Global.h"
 #include "framework/tables/items/ChipReference.h"
 #include "framework/tables/rules/MiscReference.h"

@@ -1,6 +1,6 @@
 #include "player/items/ClientItem.h"
 
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 #include "framework/Global.h"
 #include "framework/texts/GameColor.h"
 #include "framework/texts/GameText.h"

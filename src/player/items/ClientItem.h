@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/Entity.h"
-#include "engine/core/Color.h"
+#include "engine/core/math/Color.h"
 #include "framework/enums/ItemEnums.h"
 #include "player/save/IDataBase.h"
 

@@ -1,7 +1,7 @@
 #include "player/items/HoleGroup.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Json.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
 #include "player/save/SerializeReader.h"
 #include "player/save/SerializeWriter.h"
 

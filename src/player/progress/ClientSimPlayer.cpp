@@ -1,6 +1,6 @@
 #include "player/progress/ClientSimPlayer.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "framework/tables/rules/SimNameReference.h"
 #include "framework/texts/GameText.h"
 

@@ -1,6 +1,6 @@
 #include "player/progress/RankingList.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "player/MainPlayer.h"
 
 namespace Client {

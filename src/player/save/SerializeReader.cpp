@@ -1,8 +1,8 @@
 #include "player/save/SerializeReader.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Json.h"
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
 #include "engine/services/Preferences.h"
 
 namespace Client {

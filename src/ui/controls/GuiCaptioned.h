@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "ui/controls/GuiButton.h"
 
 namespace Gui {

@@ -1,8 +1,8 @@
 #include "ui/controls/GuiControl.h"
 
 #include "engine/canvas/widgets/Selectable.h"
-#include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/core/text/Format.h"
 #include "ui/GuiCanvas.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "ui/controls/GuiTexture.h"
 
-#include "engine/services/Bundle.h"
+#include "engine/services/bundles/Bundle.h"
 #include "framework/resources/ResourceManager.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/assets/Sprite.h"
 
 namespace Gui {
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Text.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "ui/FontIndex.h"
 
 #include <string>

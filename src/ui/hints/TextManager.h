@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Format.h"
+#include "engine/core/math/Color.h"
+#include "engine/core/text/Format.h"
 
 #include <string>
 

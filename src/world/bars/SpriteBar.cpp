@@ -1,7 +1,7 @@
 #include "world/bars/SpriteBar.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace Client {
 

@@ -1,6 +1,6 @@
 #include "world/bars/SpriteHPBar.h"
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "world/effects/ScaleBehaviour.h"
 

@@ -1,6 +1,6 @@
 #include "world/bars/SpriteHammer.h"
 
-#include "engine/render/TextMesh.h"
+#include "engine/render/renderers/TextMesh.h"
 
 namespace Client {
 

@@ -1,9 +1,9 @@
 #include "world/cameras/GameCamera.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ColorGrading.h"
+#include "engine/render/post/ColorGrading.h"
 #include "engine/scene/Fields.h"
 
 namespace {

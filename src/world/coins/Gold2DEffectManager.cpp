@@ -1,7 +1,7 @@
 #include "world/coins/Gold2DEffectManager.h"
 
 #include "engine/canvas/graphics/Image.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/schedule/RoutineJoin.h"
 #include "ui/GuiCanvas.h"

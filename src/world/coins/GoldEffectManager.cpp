@@ -1,6 +1,6 @@
 #include "world/coins/GoldEffectManager.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "framework/pools/ObjectPoolManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/schedule/RoutineJoin.h"

@@ -1,7 +1,7 @@
 #include "world/drops/DropEffect.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/text/Format.h"
 #include "framework/Global.h"
 #include "framework/pools/ObjectPoolManager.h"
 #include "framework/schedule/ScheduleManager.h"

@@ -1,7 +1,7 @@
 #include "world/drops/SpriteDrop.h"
 
 #include "battle/roles/Role.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "ui/GuiCanvas.h"
 #include "world/effects/ParabolaBehaviour.h"
 #include "world/models/RoleModel.h"

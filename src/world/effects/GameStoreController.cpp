@@ -1,6 +1,6 @@
 #include "world/effects/GameStoreController.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Client {

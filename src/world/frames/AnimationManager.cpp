@@ -1,10 +1,10 @@
 #include "world/frames/AnimationManager.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Strings.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/services/Bundle.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Strings.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/services/bundles/Bundle.h"
 #include "framework/resources/ResourceManager.h"
 #include "world/frames/SpriteAnimation.h"
 

@@ -1,7 +1,7 @@
 #include "world/frames/SpriteAnimation.h"
 
 #include "engine/canvas/graphics/Image.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/BoxCollider2D.h"
 
 namespace Client {

@@ -1,6 +1,6 @@
 #include "world/frames/SpriteClip.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/assets/Sprite.h"
 
 namespace Client {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/PostEffect.h"
+#include "engine/render/post/PostEffect.h"
 
 #include <optional>
 

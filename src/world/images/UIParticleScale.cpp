@@ -1,7 +1,7 @@
 #include "world/images/UIParticleScale.h"
 
 #include "engine/backend/Screen.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/services/Device.h"
 

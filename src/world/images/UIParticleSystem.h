@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 
 namespace Client {
 

@@ -1,6 +1,6 @@
 #include "world/images/WaveGrid.h"
 
-#include "engine/core/Math.h"
+#include "engine/core/math/Math.h"
 
 namespace Client {
 

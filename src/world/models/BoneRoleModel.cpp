@@ -1,8 +1,8 @@
 #include "world/models/BoneRoleModel.h"
 
 #include "engine/animation/Armature.h"
-#include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/core/text/Format.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "framework/Log.h"
 #include "framework/tables/battle/ModelReference.h"

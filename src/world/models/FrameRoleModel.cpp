@@ -1,7 +1,7 @@
 #include "world/models/FrameRoleModel.h"
 
 #include "engine/canvas/graphics/Image.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "framework/tables/battle/ModelReference.h"
 #include "world/frames/AnimationManager.h"
 #include "world/frames/FrameAnimation.h"

@@ -1,6 +1,6 @@
 #include "world/models/RoleDisplay.h"
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/BoxCollider2D.h"
 #include "framework/Global.h"
 #include "framework/tables/battle/ModelReference.h"

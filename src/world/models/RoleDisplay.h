@@ -2,7 +2,7 @@
 
 #include "battle/MoveTask.h"
 #include "battle/roles/RoleEnums.h"
-#include "engine/core/Color.h"
+#include "engine/core/math/Color.h"
 #include "world/Model.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 #include "world/models/UIRoleModel.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/render/assets/Sprite.h"
 #include "framework/Global.h"
 #include "framework/tables/battle/ModelReference.h"
 #include "world/models/BoneRoleModel.h"

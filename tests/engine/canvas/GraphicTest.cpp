@@ -1,6 +1,6 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "support/CanvasTest.h"

@@ -1,5 +1,5 @@
-#include "engine/core/Geometry.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Geometry.h"
+#include "engine/core/math/Random.h"
 
 #include <cmath>
 #include <set>

@@ -1,7 +1,7 @@
 #include "engine/core/DateTime.h"
-#include "engine/core/Format.h"
-#include "engine/core/Json.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
+#include "engine/core/text/Strings.h"
 
 #include <gmock/gmock.h>
 

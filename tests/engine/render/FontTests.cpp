@@ -1,6 +1,6 @@
 #include "DrawingTest.h"
 
-#include "engine/render/TextMesh.h"
+#include "engine/render/renderers/TextMesh.h"
 
 using namespace Engine;
 

@@ -2,11 +2,11 @@
 
 #include "engine/backend/Input.h"
 #include "engine/backend/Screen.h"
-#include "engine/render/ColorGrading.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ImmediateGui.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/pipeline/Painter.h"
+#include "engine/render/post/ColorGrading.h"
+#include "engine/render/renderers/LineRenderer.h"
 
 using namespace Engine;
 

@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"

@@ -1,12 +1,12 @@
 #include "engine/services/Audio.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Json.h"
 #include "engine/core/Time.h"
+#include "engine/core/text/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/AudioOutput.h"
-#include "engine/services/Bundle.h"
 #include "engine/services/Device.h"
+#include "engine/services/bundles/Bundle.h"
 #include "support/EngineTest.h"
 
 #include <cstring>

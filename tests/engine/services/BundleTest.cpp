@@ -1,8 +1,8 @@
-#include "engine/services/Bundle.h"
+#include "engine/services/bundles/Bundle.h"
 
 #include "engine/core/Files.h"
-#include "engine/services/BundleManifest.h"
-#include "engine/services/TextAsset.h"
+#include "engine/services/bundles/BundleManifest.h"
+#include "engine/services/bundles/TextAsset.h"
 #include "pack/Package.h"
 #include "support/EngineTest.h"
 

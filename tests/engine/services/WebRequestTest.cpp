@@ -1,4 +1,4 @@
-#include "engine/services/WebRequest.h"
+#include "engine/services/net/WebRequest.h"
 
 #include "engine/core/Files.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,6 @@
 #include "engine/services/Xml.h"
 
-#include "engine/core/Json.h"
+#include "engine/core/text/Json.h"
 
 #include <gmock/gmock.h>
 

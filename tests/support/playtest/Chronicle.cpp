@@ -2,7 +2,7 @@
 
 #include "battle/Battle.h"
 #include "battle/GameManager.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "framework/tables/battle/RoleReference.h"
 #include "player/MainPlayer.h"
 #include "player/items/ClientItem.h"

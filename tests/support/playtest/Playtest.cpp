@@ -1,8 +1,8 @@
 #include "support/playtest/Playtest.h"
 
 #include "app/ComponentTypes.h"
-#include "engine/core/Format.h"
 #include "engine/core/Logger.h"
+#include "engine/core/text/Format.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "framework/startup/InitManager.h"

@@ -1,7 +1,7 @@
 #include "support/playtest/ScriptedPlayer.h"
 
 #include "engine/canvas/RectTransform.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "player/MainPlayer.h"
 #include "player/items/ClientChip.h"
 #include "player/items/ClientEquip.h"

@@ -1,8 +1,8 @@
 #include "support/playtest/Watchdog.h"
 
 #include "battle/GameManager.h"
-#include "engine/core/Format.h"
 #include "engine/core/Logger.h"
+#include "engine/core/text/Format.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/tables/battle/StageReference.h"
 #include "player/MainPlayer.h"

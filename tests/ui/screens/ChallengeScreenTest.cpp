@@ -1,6 +1,6 @@
 #include "battle/Battle.h"
 #include "battle/GameManager.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "framework/tables/battle/ChallengeReference.h"
 #include "player/MainPlayer.h"
 #include "player/progress/ClientChallenge.h"

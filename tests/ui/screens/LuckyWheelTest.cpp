@@ -1,5 +1,5 @@
-#include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/core/text/Format.h"
 #include "framework/tables/items/EquipReference.h"
 #include "platform/AdsController.h"
 #include "player/MainPlayer.h"

@@ -1,7 +1,7 @@
 #include "battle/GameManager.h"
 #include "battle/roles/Monster.h"
 #include "engine/canvas/graphics/Text.h"
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 #include "engine/render/Camera.h"
 #include "framework/SoundManager.h"
 #include "framework/tables/battle/RoleReference.h"

@@ -1,6 +1,6 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "framework/Global.h"
 #include "framework/texts/GameText.h"
 #include "player/MainPlayer.h"

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/graphics/CanvasMesh.h"
-#include "engine/render/Material.h"
+#include "engine/render/assets/Material.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/canvas/graphics/TextLayout.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/text/Strings.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Font.h"
+#include "engine/render/assets/Font.h"
 
 #include <optional>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "engine/canvas/widgets/Toggle.h"
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "engine/scene/Fields.h"
 
 namespace Engine {

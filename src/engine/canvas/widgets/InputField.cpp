@@ -6,8 +6,8 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/core/text/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 

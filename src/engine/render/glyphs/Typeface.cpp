@@ -1,9 +1,9 @@
 #include "engine/render/glyphs/Typeface.h"
 
-#include "engine/core/Json.h"
-#include "engine/core/Math.h"
 #include "engine/core/RunLocal.h"
-#include "engine/services/Bundle.h"
+#include "engine/core/math/Math.h"
+#include "engine/core/text/Json.h"
+#include "engine/services/bundles/Bundle.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -2,7 +2,7 @@
 
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
-#include "engine/render/Material.h"
+#include "engine/render/assets/Material.h"
 #include "engine/render/pipeline/ShaderSources.h"
 
 namespace Engine {

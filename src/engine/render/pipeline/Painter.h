@@ -2,7 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Texture.h"
+#include "engine/render/assets/Texture.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "framework/tables/items/EquipReference.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Json.h"
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
 #include "framework/Global.h"
 
 #include <algorithm>

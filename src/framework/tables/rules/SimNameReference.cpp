@@ -1,6 +1,6 @@
 #include "framework/tables/rules/SimNameReference.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 
 #include <algorithm>
 

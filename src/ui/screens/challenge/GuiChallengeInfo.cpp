@@ -1,6 +1,6 @@
 #include "ui/screens/challenge/GuiChallengeInfo.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "framework/tables/items/ChipReference.h"
 #include "framework/tables/items/EquipReference.h"
 #include "framework/tables/items/QualityReference.h"

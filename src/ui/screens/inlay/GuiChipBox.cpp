@@ -1,6 +1,6 @@
 #include "ui/screens/inlay/GuiChipBox.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "ui/screens/inlay/SheetInlay.h"
 
 namespace Client {

@@ -1,6 +1,6 @@
 #include "ui/screens/inlay/GuiInlayHoleGroup.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "player/MainPlayer.h"
 #include "ui/drag/DropIcon.h"
 

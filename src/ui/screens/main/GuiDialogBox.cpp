@@ -1,8 +1,8 @@
 #include "ui/screens/main/GuiDialogBox.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/core/text/Strings.h"
 #include "framework/tables/battle/DungeonReference.h"
 #include "framework/texts/GameText.h"
 #include "player/MainPlayer.h"

@@ -1,7 +1,7 @@
 #include "ui/screens/main/GuiUpgradePanel.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/core/text/Format.h"
 #include "framework/Global.h"
 #include "framework/tables/items/UpgradeReference.h"
 #include "framework/tables/rules/MiscReference.h"

@@ -1,6 +1,6 @@
 #include "ui/screens/prizes/GuiTurntableItem.h"
 
-#include "engine/core/Format.h"
+#include "engine/core/text/Format.h"
 #include "framework/tables/items/EquipReference.h"
 #include "framework/tables/items/QualityReference.h"
 

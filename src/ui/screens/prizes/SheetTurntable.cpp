@@ -1,7 +1,7 @@
 #include "ui/screens/prizes/SheetTurntable.h"
 
 #include "battle/GameManager.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "framework/Global.h"
 #include "framework/tables/battle/AudioReference.h"
 #include "framework/tables/items/EquipReference.h"
