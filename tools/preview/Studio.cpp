@@ -195,7 +195,7 @@ Picture Studio::Take(const Rect& view) const
 {
     if (m_IsOnCanvas) {
         // The canvas follows the camera and the window, so those stay and the picture is cut instead.
-        const Picture whole = Graphics::Capture();
+        Picture whole = Graphics::Capture();
         if (m_Options.screenSize)
             return whole;
         const auto toPixel = [&](Vector2 point) {

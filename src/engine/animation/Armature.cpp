@@ -40,7 +40,7 @@ void Armature::SetRig(std::shared_ptr<Rig> rig)
 
 std::shared_ptr<AnimationState> Armature::Play(std::string_view name, int plays)
 {
-    const auto current = GetState(name);
+    auto current = GetState(name);
     if (current && current->IsPlaying() && current->m_PlaysLeft == 0 && plays <= 0)
         return current;
     return FadeIn(name, m_States.empty() ? 0 : PlayFadeSeconds, plays, 0, "");

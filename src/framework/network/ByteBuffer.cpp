@@ -42,7 +42,8 @@ template <class Integer>
 Integer ByteBuffer::ReadRaw()
 {
     Integer value;
-    std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+    const std::string_view bytes = Take(sizeof value);
+    std::memcpy(&value, bytes.data(), bytes.size());
     return value;
 }
 

@@ -20,6 +20,7 @@ struct PackagedFile {
 };
 
 // `file` lives in the routine that awaits this one.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Engine::Routine ReadPackaged(std::string relativePath, PackagedFile& file)
 {
     const std::string source = Util::AppContentPath() + relativePath;

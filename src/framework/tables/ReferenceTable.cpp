@@ -38,7 +38,8 @@ GameLanguage ReferenceTable::CurrentLanguage()
 void ReferenceTable::Load(GameLanguage language, std::string_view resName)
 {
     const std::string file = CArchiveReader::RelativePath(language, resName);
-    CArchiveReader(language, resName, [&](CArchiveRecord& record, int line) { ReadRow(record, file, line); });
+    const CArchiveReader reader(language, resName,
+                                [&](CArchiveRecord& record, int line) { ReadRow(record, file, line); });
     UpdateIdRange();
 }
 

@@ -100,7 +100,7 @@ void DesktopAds::OpenBanner(const std::string& unit)
         return m_Report({Kind::LoadFailed, AdFormat::Banner, unit, MissingTemplate});
 
     auto* strip = banner.view->GetTransform()->Find("strip")->GetComponent<Engine::RectTransform>();
-    const Vector2 anchor = BannerAnchors.at(static_cast<std::size_t>(banner.position));
+    const Vector2& anchor = BannerAnchors.at(static_cast<std::size_t>(banner.position));
     strip->SetAnchors(anchor, anchor);
     strip->SetPivot(anchor);
     strip->SetAnchoredPosition({0, 0});

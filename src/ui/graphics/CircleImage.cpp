@@ -16,8 +16,8 @@ int CountCrossings(const std::vector<Vector2>& outline, Vector2 point)
 {
     int crossings = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vector2 a = outline[i];
-        const Vector2 b = outline[(i + 1) % outline.size()];
+        const Vector2& a = outline[i];
+        const Vector2& b = outline[(i + 1) % outline.size()];
         if ((a.y <= point.y) != (b.y <= point.y))
             crossings += point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y);
     }

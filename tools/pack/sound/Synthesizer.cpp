@@ -30,7 +30,7 @@ public:
     {
         for (const Json& point : value.IsArray() ? value.AsArray() : Json::Array(1, value))
             m_Hertz.push_back(point.AsDouble());
-        if (m_Hertz.empty() || std::ranges::min(m_Hertz) <= 0 || std::ranges::max(m_Hertz) >= SampleRate / 2)
+        if (m_Hertz.empty() || std::ranges::min(m_Hertz) <= 0 || std::ranges::max(m_Hertz) >= SampleRate / 2.0)
             throw DataError("the frequency is out of range");
         m_Hertz.push_back(m_Hertz.back());
     }

@@ -140,7 +140,7 @@ public:
 private:
     Formula Expression()
     {
-        const Formula condition = Binary(0);
+        Formula condition = Binary(0);
         if (!Take("?"))
             return condition;
         const Formula yes = Expression();

@@ -46,7 +46,8 @@ Mesh MakeBox()
     const glm::mat3 axes(1);
     for (int axis = 0; axis < 3; ++axis) {
         for (const float side : {1.f, -1.f}) {
-            const Vector3 normal = axes[axis] * side, u = axes[(axis + 1) % 3] * side, v = axes[(axis + 2) % 3];
+            const Vector3 normal = axes[axis] * side, u = axes[(axis + 1) % 3] * side;
+            const Vector3& v = axes[(axis + 2) % 3];
             const int first = static_cast<int>(mesh.corners.size());
             for (const Vector3& offset : {-u - v, u - v, u + v, v - u})
                 mesh.corners.push_back({(normal + offset) / 2.f, normal});

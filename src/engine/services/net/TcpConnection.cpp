@@ -66,7 +66,7 @@ private:
     {
         asio::async_connect(m_Socket, addresses, [this](std::error_code error, const tcp::endpoint&) {
             if (!error)
-                m_Socket.set_option(tcp::no_delay(true), error);
+                std::ignore = m_Socket.set_option(tcp::no_delay(true), error);
             if (HasFailed(error, Ending::NotConnected))
                 return;
             ClearDeadline();
@@ -142,7 +142,7 @@ private:
         ClearDeadline();
         m_Resolver.cancel();
         std::error_code ignored;
-        m_Socket.close(ignored);
+        std::ignore = m_Socket.close(ignored);
     }
 
     using Clock = asio::steady_timer::clock_type;
