@@ -22,7 +22,8 @@ void Require(bool isTrue, const char* failure)
 bool CanRead(int socket, int milliseconds)
 {
     pollfd watched{socket, POLLIN, 0};
-    return poll(&watched, 1, milliseconds) == 1;
+    // A fuzzer's watchdog interrupts the wait now and then.
+    return TEMP_FAILURE_RETRY(poll(&watched, 1, milliseconds)) == 1;
 }
 
 void Close(int& socket)

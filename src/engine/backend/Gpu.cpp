@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 namespace Engine::Gpu {
 
 namespace {
@@ -107,7 +109,11 @@ Surface::Surface(int width, int height, Format format)
 {
     glGenTextures(1, &m_Texture);
     glBindTexture(GL_TEXTURE_2D, m_Texture);
-    if (format == Format::Rgba) {
+    if (format == Format::RgbaWithMipmaps) {
+        // Adding the levels later would make the driver move the whole picture.
+        const int levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
+        glTexStorage2D(GL_TEXTURE_2D, std::min(levels, SmallestMipLevel + 1), GL_RGBA8, width, height);
+    } else if (format == Format::Rgba) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
@@ -129,7 +135,7 @@ Surface::~Surface()
 void Surface::Upload(int x, int y, int width, int height, const void* pixels)
 {
     glBindTexture(GL_TEXTURE_2D, m_Texture);
-    const GLenum layout = m_Format == Format::Rgba ? GL_RGBA : GL_RED;
+    const GLenum layout = m_Format == Format::Coverage ? GL_RED : GL_RGBA;
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels);
     m_HasMipmaps = false;
 }

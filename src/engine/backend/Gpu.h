@@ -43,6 +43,7 @@ class Surface {
 public:
     enum class Format {
         Rgba,
+        RgbaWithMipmaps,
         Coverage, // one byte a pixel, read as white of that opacity
     };
 

@@ -21,6 +21,8 @@ namespace {
 
 // The package holds everything that the game needs, so a start never asks the server.
 constexpr bool ForceUpdate = false;
+// The copy takes a frame for each file, which at the game's rate would be most of a first start.
+constexpr int CopyFrameRate = 120;
 
 // Nothing can be played after a failed step, and a loading screen that stays would not say why.
 template <class Step>
@@ -56,18 +58,23 @@ void InitManager::FailStart(const std::exception& error)
 
 void InitManager::Init()
 {
-    RunStartStep([this] { CheckExtractResource(); });
     Engine::Screen::SetKeepsAwake(true);
     Engine::Application::SetTargetFrameRate(AppConst::GameFrameRate);
+    RunStartStep([this] { CheckExtractResource(); });
 }
 
 void InitManager::CheckExtractResource()
 {
     DiscardFilesOfOtherVersion();
-    if (Util::IsExistFile(Util::DataPath() + FileList::Name))
+    if (Util::IsExistFile(Util::DataPath() + FileList::Name)) {
         ExtractFile::StartRepairResource([this] { CheckUpdateResource(); });
-    else
-        ExtractFile::StartExtractResource(MainToken, [this] { CheckUpdateResource(); });
+        return;
+    }
+    Engine::Application::SetTargetFrameRate(CopyFrameRate);
+    ExtractFile::StartExtractResource(MainToken, [this] {
+        Engine::Application::SetTargetFrameRate(AppConst::GameFrameRate);
+        CheckUpdateResource();
+    });
 }
 
 void InitManager::CheckUpdateResource()

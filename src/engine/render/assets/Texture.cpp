@@ -71,7 +71,8 @@ Gpu::Surface& Texture::GetSurface() const
     if (isFromFile)
         DecodeFile();
     if (!m_Surface) {
-        m_Surface = std::make_unique<Gpu::Surface>(m_Width, m_Height);
+        using enum Gpu::Surface::Format;
+        m_Surface = std::make_unique<Gpu::Surface>(m_Width, m_Height, isFromFile ? RgbaWithMipmaps : Rgba);
         m_PendingPixels.resize(static_cast<std::size_t>(m_Width) * m_Height, {0, 0, 0, 0});
     }
     if (!m_PendingPixels.empty()) {
