@@ -3,6 +3,7 @@
 #include "demo/Demos.h"
 #include "engine/Runtime.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <iostream>
 
