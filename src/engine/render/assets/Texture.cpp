@@ -3,6 +3,9 @@
 #include "engine/backend/Gpu.h"
 #include "engine/core/Logger.h"
 #include "engine/core/text/Json.h"
+#include "engine/render/Graphics.h"
+
+#include <future>
 
 namespace Engine {
 
@@ -18,7 +21,19 @@ void Premultiply(std::vector<Color32>& pixels)
     }
 }
 
+std::vector<Color32> DecodeForDevice(const std::string& file)
+{
+    Picture picture = Picture::Decode(file);
+    picture.FlipRows();
+    Premultiply(picture.pixels);
+    return std::move(picture.pixels);
+}
+
 } // namespace
+
+struct Texture::Decoding {
+    std::future<std::vector<Color32>> pixels;
+};
 
 std::shared_ptr<Texture> Texture::Load(AssetSource source)
 {
@@ -30,7 +45,8 @@ std::shared_ptr<Texture> Texture::FromBytes(std::string bytes, std::string name)
     const auto [width, height] = Picture::SizeOf(bytes);
     auto texture = std::make_shared<Texture>(width, height);
     texture->SetName(std::move(name));
-    texture->m_File = std::move(bytes);
+    const std::launch when = Graphics::IsAvailable() ? std::launch::async : std::launch::deferred;
+    texture->m_Decoding = std::make_unique<Decoding>(std::async(when, DecodeForDevice, std::move(bytes)));
     return texture;
 }
 
@@ -51,35 +67,23 @@ void Texture::SetPixels(std::span<const Color32> pixels)
 {
     if (pixels.size() != static_cast<std::size_t>(m_Width) * m_Height)
         throw std::invalid_argument("the pixels do not fit the texture");
-    m_File = std::string();
+    m_Decoding.reset();
     m_PendingPixels.assign(pixels.begin(), pixels.end());
-}
-
-void Texture::DecodeFile() const
-{
-    const std::string file = std::exchange(m_File, {});
-    Guarded([&] {
-        Picture picture = AtPlace(Name(), [&] { return Picture::Decode(file); });
-        picture.FlipRows();
-        m_PendingPixels = std::move(picture.pixels);
-    });
+    Premultiply(m_PendingPixels);
 }
 
 Gpu::Surface& Texture::GetSurface() const
 {
-    const bool isFromFile = !m_File.empty();
-    if (isFromFile)
-        DecodeFile();
+    const bool isFromFile = m_Decoding != nullptr;
+    if (const auto decoding = std::move(m_Decoding))
+        Guarded([&] { m_PendingPixels = AtPlace(Name(), [&] { return decoding->pixels.get(); }); });
     if (!m_Surface) {
         using enum Gpu::Surface::Format;
         m_Surface = std::make_unique<Gpu::Surface>(m_Width, m_Height, isFromFile ? RgbaWithMipmaps : Rgba);
         m_PendingPixels.resize(static_cast<std::size_t>(m_Width) * m_Height, {0, 0, 0, 0});
     }
-    if (!m_PendingPixels.empty()) {
-        std::vector<Color32> pixels = std::exchange(m_PendingPixels, {});
-        Premultiply(pixels);
-        m_Surface->Upload(0, 0, m_Width, m_Height, pixels.data());
-    }
+    if (!m_PendingPixels.empty())
+        m_Surface->Upload(0, 0, m_Width, m_Height, std::exchange(m_PendingPixels, {}).data());
     if (isFromFile)
         m_Surface->BuildMipmaps();
     return *m_Surface;

@@ -13,7 +13,8 @@ class Surface;
 }
 
 // A picture to draw with. Texture coordinates run from (0, 0) at the lower left to (1, 1) at the upper right.
-// A file is decoded when it is first drawn, and only the graphics device keeps the pixels.
+// A file is decoded on another thread from the moment it is loaded, and never in a run that does not draw. Once it
+// has been drawn, only the graphics device keeps the pixels.
 class Texture : public Asset {
 public:
     static constexpr std::string_view Extension = ".png";
@@ -42,13 +43,13 @@ public:
     virtual Gpu::Surface& GetSurface() const;
 
 private:
-    void DecodeFile() const;
+    struct Decoding;
 
     int m_Width;
     int m_Height;
     bool m_Repeats = false;
-    mutable std::string m_File;
-    mutable std::vector<Color32> m_PendingPixels;
+    mutable std::unique_ptr<Decoding> m_Decoding;
+    mutable std::vector<Color32> m_PendingPixels; // premultiplied
     mutable std::unique_ptr<Gpu::Surface> m_Surface;
 };
 
