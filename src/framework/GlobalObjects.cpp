@@ -48,7 +48,7 @@ std::shared_ptr<Engine::Sprite> LoadSprite(std::string_view atlasName, std::stri
 std::shared_ptr<Engine::Sprite> GetNationSprite(Nation country)
 {
     const auto* attribute = GameEnum::GetAttribute<GameEditDisplayAttribute>(country);
-    return attribute ? LoadSprite("nationicon", attribute->Display) : nullptr;
+    return attribute && !attribute->Display.empty() ? LoadSprite("nationicon", attribute->Display) : nullptr;
 }
 
 void SetChildSprite(SceneObject* object, std::string_view childName, std::shared_ptr<Engine::Sprite> sprite)

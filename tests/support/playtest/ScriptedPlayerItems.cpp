@@ -23,9 +23,9 @@ const Transform* Row(SheetType screen, const std::string& list, const ClientItem
     return ScriptedPlayer::Find(screen, Engine::Format("{0}/Viewport/Content/{1}{2}", list, item.UniqueId(), part));
 }
 
-const Transform* Hole(int index)
+const Transform* Hole(int index, std::string_view part = {})
 {
-    return ScriptedPlayer::Find(SheetType::Inlay, Engine::Format("Panel/lefttop/hole{0}", index + 1));
+    return ScriptedPlayer::Find(SheetType::Inlay, Engine::Format("Panel/lefttop/hole{0}{1}", index + 1, part));
 }
 
 const ClientChip* ChipIn(int hole)
@@ -76,13 +76,13 @@ bool ScriptedPlayer::DragChipIn(ClientItem& chip, int hole)
 bool ScriptedPlayer::DragChipAcross(int fromHole, int toHole)
 {
     const ClientChip* chip = ChipIn(fromHole);
-    return chip && OpenInlay() && Drag(Hole(fromHole), Hole(toHole)) && ChipIn(toHole) == chip;
+    return chip && OpenInlay() && Drag(Hole(fromHole, "/icon"), Hole(toHole)) && ChipIn(toHole) == chip;
 }
 
 bool ScriptedPlayer::DragChipOut(int hole)
 {
     return ChipIn(hole) && OpenInlay() &&
-           Drag(Hole(hole), Find(SheetType::Inlay, std::string(ChipList) + "/Viewport")) && !ChipIn(hole);
+           Drag(Hole(hole, "/icon"), Find(SheetType::Inlay, std::string(ChipList) + "/Viewport")) && !ChipIn(hole);
 }
 
 bool ScriptedPlayer::OpenListOf(const ClientEquip& equip)
