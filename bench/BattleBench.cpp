@@ -9,7 +9,7 @@
 #include "battle/roles/Monster.h"
 #include "battle/skills/Skill.h"
 #include "engine/backend/Screen.h"
-#include "engine/core/Random.h"
+#include "engine/core/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/pipeline/DrawQueue.h"

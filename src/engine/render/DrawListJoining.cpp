@@ -69,10 +69,20 @@ bool DrawList::ShrinksTexture(const Batch& batch) const
     if (!batch.textures[0])
         return false;
     const auto indices = Indices().subspan(batch.firstIndex, batch.indexCount);
+    const Vector2 textureSize = batch.textures[0]->Size();
+    // This runs for every triangle of a frame. Without perspective an edge is as long on the screen wherever it lies.
+    const bool hasPerspective = m_View.HasPerspective();
+    const Vector2 halfScreen = m_View.pixels.Size() / 2.f;
+    const Vector2 perX = Vector2(m_View.projection[0]) * halfScreen;
+    const Vector2 perY = Vector2(m_View.projection[1]) * halfScreen;
+    const Vector2 perZ = Vector2(m_View.projection[2]) * halfScreen;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Gpu::Vertex &from = m_Vertices[indices[i]], &to = m_Vertices[indices[i + 1]];
-        const float pixels = glm::distance(m_View.ToScreen(from.position), m_View.ToScreen(to.position));
-        if (glm::length((to.uv - from.uv) * batch.textures[0]->Size()) > pixels * TexelsPerPixel)
+        const Vector3 edge = to.position - from.position;
+        const Vector2 pixels = hasPerspective ? m_View.ToScreen(to.position) - m_View.ToScreen(from.position)
+                                              : perX * edge.x + perY * edge.y + perZ * edge.z;
+        const Vector2 texels = (to.uv - from.uv) * textureSize;
+        if (glm::dot(texels, texels) > glm::dot(pixels, pixels) * TexelsPerPixel * TexelsPerPixel)
             return true;
     }
     return false;

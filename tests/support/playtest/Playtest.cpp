@@ -33,6 +33,7 @@ constexpr int FramesPerSecond = 30;
 constexpr double FrameSeconds = 1.0 / FramesPerSecond;
 constexpr int FramesPerMinute = 60 * FramesPerSecond;
 constexpr int FramesPerHour = 60 * FramesPerMinute;
+constexpr int FramesToSlideIn = 11;
 constexpr auto LongestLaunch = 60s;
 // An error that comes every frame would bury the rest.
 constexpr int MostTroubleShown = 20;
@@ -212,7 +213,7 @@ void Playtest::Step()
         ReportProgress();
     if (std::exchange(m_IsTroubleUnshot, false))
         Shoot("trouble");
-    if (m_Frames % FramesPerSecond == 0)
+    if (!m_Options.shots.empty())
         ShootNewScreens();
 }
 
@@ -237,7 +238,7 @@ void Playtest::OnTrouble(const std::string& trouble)
 void Playtest::ShootNewScreens()
 {
     for (Client::ISheet* sheet : Client::SheetManager::OpenSheets())
-        if (m_ScreensShot.insert(NameOf(*sheet)).second)
+        if (++m_FramesOpen[NameOf(*sheet)] == FramesToSlideIn)
             Shoot(NameOf(*sheet));
 }
 

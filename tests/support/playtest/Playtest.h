@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 // Plays the shipped game from its very first start, without a window, as fast as it will go. See docs/playtest.md.
@@ -65,7 +65,7 @@ private:
     int m_Launches = 0;
     int m_HighestStage = 0;
     std::optional<double> m_HeapAfterFirstHour;
-    std::set<std::string> m_ScreensShot;
+    std::map<std::string, int> m_FramesOpen; // by screen
     bool m_IsTroubleUnshot = false;
 
     std::optional<Engine::Runtime> m_Runtime;
