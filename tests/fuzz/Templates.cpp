@@ -146,9 +146,12 @@ void Show(const Template& shown)
         Instantiate(shown.Root(), isOnCanvas ? SceneObject::Find("Canvas")->GetTransform() : nullptr);
     object->SetActive(true);
     StepAndBatch();
-    if (const auto* armature = object ? object->GetComponent<Armature>() : nullptr; armature && armature->GetRig())
-        for (const auto& animation : armature->GetRig()->Animations()) {
-            object->GetComponent<Armature>()->Play(animation.name);
+    // The object may destroy itself in any frame.
+    const Ref armature = object ? object->GetComponent<Armature>() : nullptr;
+    if (const auto rig = armature ? armature->GetRig() : nullptr)
+        for (const auto& animation : rig->Animations()) {
+            if (armature)
+                armature->Play(animation.name);
             StepAndBatch();
         }
     Destroy(object);

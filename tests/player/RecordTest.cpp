@@ -222,7 +222,7 @@ TEST_F(RecordTest, WhoeverIsSavedDeadComesBackWithTheSameMaximum)
 
 TEST_F(RecordTest, EntriesWhoseRowsAreGoneAreDroppedAndTheRestStaysAligned)
 {
-    // The first session has rows that the second lacks.
+    // The first run has rows that the second lacks.
     const auto copyRow = []<class Row>(const Row* row, int id) {
         Row copy = *row;
         copy.Id = id;

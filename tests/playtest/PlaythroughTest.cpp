@@ -22,7 +22,7 @@ using Upgrade = ScriptedPlayer::Upgrade;
 
 namespace {
 
-// One game from the first tap to the second session, in chapters. Nothing here changes the game but the scripted
+// One game from the first tap to the second run, in chapters. Nothing here changes the game but the scripted
 // player.
 class Playthrough : public ScreenTest {
 protected:

@@ -53,7 +53,7 @@ protected:
     static constexpr double TwoFrames = 2.1 * FrameSeconds;
 
     void SetUp() override { NewRun(); }
-    // The next session of the same player, up to where the game would start.
+    // The next run of the same player, up to where the game would start.
     void NewRun();
     virtual void AddTables();
 

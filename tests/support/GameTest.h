@@ -18,7 +18,7 @@ protected:
     GameTest();
 
     // Starts the scene "Start" in a new run and steps until the game is running; the test fails when the start does.
-    // Call it again for the next session of the same player.
+    // Call it again for the next run of the same player.
     void Launch();
     // The same, but a start that fails gives false, and its message stands in `Engine::Application::Failure`.
     bool TryLaunch();

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-// Small helpers that many scenes share.
+// Small props that many scenes share.
 namespace Demos {
 
 // Sends a message to an object whenever the button beside it is clicked.

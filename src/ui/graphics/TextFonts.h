@@ -22,7 +22,7 @@ private:
     std::string m_FontName;
 };
 
-// Stands beside a text. Opening a panel loads the fonts of all its helpers.
+// Stands beside a text. Opening a panel loads the fonts of all that it holds.
 class TextHelper : public Engine::Behaviour {
 public:
     void SetFontName(std::string name) { m_FontName = std::move(name); }

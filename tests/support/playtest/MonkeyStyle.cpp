@@ -167,7 +167,7 @@ Vector2 MonkeyStyle::PickPoint()
         for (const Transform* root : Scene::Roots())
             std::ranges::copy(ShownWidgets(*root), std::back_inserter(widgets));
     }
-    // Quitting is left to plain chance, or no session would last a minute.
+    // Quitting is left to plain chance, or no run would last a minute.
     std::erase_if(widgets, [](const Selectable* widget) { return widget->GetSceneObject()->Name() == "quit"; });
 
     constexpr int Tries = 6;
