@@ -6,6 +6,7 @@
 #include "engine/canvas/widgets/Button.h"
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Require.h"
 #include "engine/scene/Template.h"
 #include "framework/texts/GameText.h"
 #include "ui/GuiCanvas.h"
@@ -113,13 +114,13 @@ void UISheetLoading::Awake()
 
 void UISheetLoading::BindButton(Engine::Button& button, std::string caption, bool answer)
 {
-    button.GetSceneObject()->GetComponentInChildren<Engine::Text>()->SetText(std::move(caption));
+    Engine::Require<Engine::Text>(*button.GetTransform(), "Text").SetText(std::move(caption));
     m_Connections += button.onClick.Connect([this, answer] { Answer(answer); });
 }
 
 void UISheetLoading::SetQuestion(const std::string& question)
 {
-    m_HintBox->GetTransform()->Find("HintText1")->GetComponent<Engine::Text>()->SetText(question);
+    Engine::Require<Engine::Text>(*m_HintBox->GetTransform(), "HintText1").SetText(question);
 }
 
 void UISheetLoading::Answer(bool yes)

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopAds.h"
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/scene/Require.h"
 #include "engine/scene/Template.h"
 #include "framework/resources/ResourceManager.h"
 #include "platform/desktop/AdView.h"
@@ -99,13 +100,13 @@ void DesktopAds::OpenBanner(const std::string& unit)
     if (!banner.view)
         return m_Report({Kind::LoadFailed, AdFormat::Banner, unit, MissingTemplate});
 
-    auto* strip = banner.view->GetTransform()->Find("strip")->GetComponent<Engine::RectTransform>();
+    auto& strip = Engine::Require<Engine::RectTransform>(*banner.view->GetTransform(), "strip");
     const Vector2& anchor = BannerAnchors.at(static_cast<std::size_t>(banner.position));
-    strip->SetAnchors(anchor, anchor);
-    strip->SetPivot(anchor);
-    strip->SetAnchoredPosition({0, 0});
+    strip.SetAnchors(anchor, anchor);
+    strip.SetPivot(anchor);
+    strip.SetAnchoredPosition({0, 0});
     ShowBanner(unit, banner.isShown);
-    m_Report({Kind::Loaded, AdFormat::Banner, unit, {}, strip->Size().y});
+    m_Report({Kind::Loaded, AdFormat::Banner, unit, {}, strip.Size().y});
 }
 
 void DesktopAds::ShowFullScreen(AdFormat format, const std::string& unit, const char* name)

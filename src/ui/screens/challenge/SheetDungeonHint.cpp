@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Require.h"
 #include "framework/schedule/ScheduleManager.h"
 #include "framework/tables/battle/ChallengeReference.h"
 #include "framework/tables/items/BoxReference.h"
@@ -34,7 +35,7 @@ SheetDungeonHint::SheetDungeonHint(Engine::Transform* window)
     SetLabel(*this, "Panel/title", GameTextID::Dungeontitle);
     SetLabel(*this, "Panel/rank", GameTextID::Dungeontips1);
     SetLabel(*this, "Panel/open1", GameTextID::Dungeontips2);
-    m_EquipGroup->GetComponent<Engine::Text>()->SetText(GameText::GetText(GameTextID::Dungeontips3));
+    Engine::Require<Engine::Text>(*m_EquipGroup->Window()).SetText(GameText::GetText(GameTextID::Dungeontips3));
     m_CloseBtn->SetText(GameText::GetText(GameTextID::ConfirmBtnText));
     m_CloseBtn->FireOnClick([this] { OnClickCloseBtn(); });
 
