@@ -12,6 +12,7 @@ enum Pass { DownSample, Vertical, Horizontal };
 constexpr const char* SpreadUniform = "_DownSampleValue";
 // No picture survives more.
 constexpr int MostHalvings = 16;
+constexpr int MostIterations = 32;
 
 Engine::RunLocal<RapidBlur::SharedValues> s_Shared;
 
@@ -61,7 +62,7 @@ void RapidBlur::Apply(const Engine::Texture& source, Engine::Texture& destinatio
     Engine::Material& material = GetMaterial();
     material.SetFloat(SpreadUniform, spread);
     Engine::Blit(source, *picture, &material, DownSample);
-    for (int i = 0; i < BlurIterations; ++i) {
+    for (int i = 0; i < std::min(BlurIterations, MostIterations); ++i) {
         material.SetFloat(SpreadUniform, spread + static_cast<float>(i));
         Engine::Blit(*picture, *halfway, &material, Vertical);
         Engine::Blit(*halfway, *picture, &material, Horizontal);

@@ -17,6 +17,9 @@ constexpr int IdleMilliseconds = 16;
 
 void WaveTexture::Start()
 {
+    constexpr int LongestSide = 1024; // cells; the worker walks all of them every frame
+    if (std::max(waveWidth, waveHeight) > LongestSide)
+        throw Engine::DataError("the grid of the waves is too large");
     image = GetComponent<Engine::Image>();
     tex_uv = std::make_shared<Engine::Texture>(waveWidth, waveHeight);
     const Engine::Rect area = image->GetSprite() ? image->GetSprite()->Uv() : Engine::Rect{0, 0, 1, 1};
