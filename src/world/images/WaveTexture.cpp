@@ -17,7 +17,7 @@ constexpr int IdleMilliseconds = 16;
 
 void WaveTexture::Start()
 {
-    constexpr int LongestSide = 1024; // cells; the worker walks all of them every frame
+    constexpr int LongestSide = 2048; // cells; the worker walks all of them every frame
     if (std::max(waveWidth, waveHeight) > LongestSide)
         throw Engine::DataError("the grid of the waves is too large");
     image = GetComponent<Engine::Image>();
