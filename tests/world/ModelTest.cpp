@@ -157,6 +157,25 @@ TEST_F(ModelTest, ABarShrinksToTheLeftAndHidesOnTime)
     EXPECT_TRUE(bar->Visible());
 }
 
+TEST_F(ModelTest, TheMachinesBarIsBackToItsOwnSizeWhenItStopsFlashing)
+{
+    auto* bar = static_cast<SpriteHPBar*>(Make(MachineModel)->CreateHPBar("HpBar1", false));
+    const Engine::SpriteRenderer* fill = bar->GetTransform()->Find("fill")->GetComponent<Engine::SpriteRenderer>();
+    const Vector3 own = bar->GetTransform()->LocalScale();
+    const Vector3 width = fill->GetBounds().size;
+    for (int flash = 0; flash < 2; ++flash) {
+        bar->SetIsFlash(true);
+        RunFor(0.25); // near the top of a swing, which lasts half a second
+        EXPECT_TRUE(bar->IsFlash());
+        EXPECT_GT(fill->GetBounds().size.x, width.x * 1.03f);
+        bar->SetIsFlash(false);
+        EXPECT_FALSE(bar->IsFlash());
+        EXPECT_EQ(bar->GetTransform()->LocalScale(), own);
+        RunFor(1);
+        EXPECT_NEAR(fill->GetBounds().size.x, width.x, 1e-5f);
+    }
+}
+
 TEST_F(ModelTest, TheBoxBarCallsBackOnceWhenItIsFull)
 {
     SpriteOpenBox* bar = Make(MachineModel)->CreateOpenBox("TaskBox");

@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(SmallBehaviours, APulseRestsAtItsCompleteScaleButStopsAtItsEndScale)
+TEST_F(SmallBehaviours, APulseRestsAtItsCompleteScaleWhetherItRunsOutOrIsStopped)
 {
     auto& pulse = Create<ScaleBehaviour>();
     const auto scale = [&] { return pulse.GetTransform()->LocalScale().x; };
@@ -34,8 +34,10 @@ TEST_F(SmallBehaviours, APulseRestsAtItsCompleteScaleButStopsAtItsEndScale)
     RunFor(2);
     EXPECT_NEAR(scale(), 0.8, 1e-4);
     pulse.Stop();
+    EXPECT_EQ(scale(), 0.9f);
     Step();
-    EXPECT_EQ(scale(), 1.2f);
+    EXPECT_EQ(scale(), 0.9f);
+    EXPECT_FALSE(pulse.IsPlaying());
 }
 
 TEST_F(SmallBehaviours, AHopLandsOnItsGroundAndMayStartTheNext)

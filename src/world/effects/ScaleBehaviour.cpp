@@ -24,7 +24,8 @@ void ScaleBehaviour::Play(float duration, bool loop)
 
 void ScaleBehaviour::Stop()
 {
-    Play(0, false);
+    Restart(0, false);
+    SetScale(m_CompleteScale);
 }
 
 void ScaleBehaviour::SetScale(float scale)

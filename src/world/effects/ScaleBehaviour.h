@@ -10,7 +10,7 @@ public:
     void Play(float speed, float startScale, float endScale, float completeScale, float duration, bool loop);
     // With the speed and the scales that it has.
     void Play(float duration, bool loop);
-    // Leaves the object at the end scale.
+    // Leaves the object at the complete scale, where a pulse that runs out comes to rest too.
     void Stop();
     bool IsPlaying() const { return m_Duration > 0; }
 
