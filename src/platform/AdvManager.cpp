@@ -71,7 +71,7 @@ bool ShowOrLoadVideo(AdsController* controller)
         return true;
     }
 
-    ScrollHintText::ShowText(GameColor::TextError, "Failed to load video");
+    ScrollHintText::ShowText(GameColor::TextError, GameText::GetText(GameTextID::VideoFailed));
     Report("failed");
     if (controller)
         controller->LoadVideo();

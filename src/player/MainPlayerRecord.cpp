@@ -10,6 +10,7 @@
 #include "framework/schedule/ScheduleManager.h"
 #include "framework/tables/rules/MiscReference.h"
 #include "framework/texts/GameColor.h"
+#include "framework/texts/GameText.h"
 #include "player/items/ClientEquip.h"
 #include "player/items/ItemManager.h"
 #include "player/progress/ClientChallenge.h"
@@ -47,9 +48,7 @@ BattleField ReadBattleField(SerializeReader& reader)
 void WarnOfFailedSave()
 {
     Framework::ScrollHintText::ShowText(GameColor::TextWaring, WarningSeconds,
-                                        GameManager::Instance().IsChineseLanguage()
-                                            ? "无法保存游戏，磁盘是否已满？"
-                                            : "The game cannot be saved. Is the disk full?");
+                                        GameText::GetText(GameTextID::SaveFailed));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ std::set<std::string> Placeholders(const std::string& text)
 
 TEST(GameText, AllTextsExistInBothLanguagesWithTheSamePlaceholders)
 {
-    for (int number = 0; number < 143; ++number) {
+    for (int number = 0; number < GameTextCount; ++number) {
         const auto id = static_cast<GameTextID>(number);
         const std::string english = GameText::GetText(GameLanguage::English, id);
         const std::string chinese = GameText::GetText(GameLanguage::Chinese, id);
@@ -27,7 +27,7 @@ TEST(GameText, AllTextsExistInBothLanguagesWithTheSamePlaceholders)
         EXPECT_EQ(english == chinese, id == GameTextID::Region) << number;
         EXPECT_EQ(Placeholders(english), Placeholders(chinese)) << number;
     }
-    for (const int number : {-1, 143})
+    for (const int number : {-1, GameTextCount})
         EXPECT_EQ(GameText::GetText(GameLanguage::English, static_cast<GameTextID>(number)), "");
 }
 

@@ -1,11 +1,11 @@
 #include "framework/startup/AppView.h"
 
-#include "battle/GameManager.h"
 #include "engine/core/text/Strings.h"
 #include "framework/bus/AppController.h"
 #include "framework/bus/NotiData.h"
 #include "framework/startup/InitManager.h"
 #include "framework/startup/UISheetLoading.h"
+#include "framework/texts/GameText.h"
 #include "framework/update/UpdateFile.h"
 
 namespace Framework {
@@ -19,13 +19,6 @@ std::optional<float> FractionIn(const std::string& payload)
 {
     const auto fields = Engine::Split(payload, '|');
     return fields.size() < 2 ? std::nullopt : Engine::ParseFloat(fields[1]);
-}
-
-std::string CopyTips()
-{
-    return Client::GameManager::Instance().IsChineseLanguage()
-               ? "(<color=#ffb000>过程不耗流量</color>)正在解压文件"
-               : "(<color=#ffb000>The process does not consume flow</color>)Unzipping the file";
 }
 
 } // namespace
@@ -70,7 +63,7 @@ void AppView::UpdateExtract(const std::string& payload)
 {
     UpdateProgress(payload);
     if (FractionIn(payload))
-        UISheetLoading::OpenSheet().SetTips(CopyTips());
+        UISheetLoading::OpenSheet().SetTips(Client::GameText::GetText(Client::GameTextID::UnzipTips));
 }
 
 void AppView::UpdateProgress(const std::string& payload)

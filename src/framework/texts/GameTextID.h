@@ -146,8 +146,16 @@ enum class GameTextID {
     Entrance,
     Challenge,
     ChipHoleFull,
+    // Texts that the code once wrote itself in one language; new texts go at the end too.
+    MaxLevel,
+    AutoMode,
+    HalfAutoMode,
+    ManualMode,
+    SaveFailed,
+    VideoFailed,
+    UnzipTips,
 };
 
-inline constexpr int GameTextCount = static_cast<int>(GameTextID::ChipHoleFull) + 1;
+inline constexpr int GameTextCount = static_cast<int>(GameTextID::UnzipTips) + 1;
 
 } // namespace Client

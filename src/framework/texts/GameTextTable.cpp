@@ -171,6 +171,14 @@ constexpr Entry Texts[] = {
     {Entrance, "Entrance", "休息"},
     {Challenge, "Challenge", "挑战"},
     {ChipHoleFull, "The core position is full", "核心槽位已满"},
+    {MaxLevel, "MAX", "满级"},
+    {AutoMode, "Auto", "自动"},
+    {HalfAutoMode, "Semi-auto", "半自动"},
+    {ManualMode, "Manual", "手动"},
+    {SaveFailed, "The game cannot be saved. Is the disk full?", "无法保存游戏，磁盘是否已满？"},
+    {VideoFailed, "Failed to load video", "视频加载失败"},
+    {UnzipTips, "(<color=#ffb000>The process does not consume flow</color>)Unzipping the file",
+     "(<color=#ffb000>过程不耗流量</color>)正在解压文件"},
 };
 
 static_assert(std::size(Texts) == GameTextCount);

@@ -2,7 +2,6 @@
 
 #include "battle/GameManager.h"
 #include "framework/Global.h"
-#include "framework/texts/GameEnum.h"
 #include "framework/texts/GameText.h"
 #include "platform/AnalyticsEvents.h"
 #include "player/MainPlayer.h"
@@ -21,12 +20,12 @@ constexpr Vector2 WeaponButtonStart{0, -200}; // canvas units from its place
 constexpr float WeaponButtonSlideSeconds = 0.2f;
 constexpr float WeaponButtonStaySeconds = 5;
 
-constexpr std::array EnglishFightModes{"Auto", "Semi-auto", "Manual"};
+// In the order of FightMode.
+constexpr std::array FightModeTexts{GameTextID::AutoMode, GameTextID::HalfAutoMode, GameTextID::ManualMode};
 
 std::string FightModeName(FightMode mode)
 {
-    return GameManager::Instance().IsChineseLanguage() ? GameEnum::GetName(mode)
-                                                       : EnglishFightModes.at(static_cast<std::size_t>(mode));
+    return GameText::GetText(FightModeTexts.at(static_cast<std::size_t>(mode)));
 }
 
 bool IsChipBagFull(const MainPlayer& player)
@@ -175,7 +174,7 @@ void GuiMainWork::OnClickInlayButton()
 void GuiMainWork::OnClickFightMode()
 {
     GameManager& game = GameManager::Instance();
-    const auto next = (static_cast<std::size_t>(game.GetFightMode()) + 1) % EnglishFightModes.size();
+    const auto next = (static_cast<std::size_t>(game.GetFightMode()) + 1) % FightModeTexts.size();
     game.SetFightMode(static_cast<FightMode>(next));
 }
 

@@ -5,6 +5,7 @@
 #include "framework/Global.h"
 #include "framework/tables/items/UpgradeReference.h"
 #include "framework/tables/rules/MiscReference.h"
+#include "framework/texts/GameText.h"
 #include "player/MainPlayer.h"
 #include "player/progress/LevelData.h"
 #include "ui/screens/parts/Labels.h"
@@ -73,7 +74,7 @@ void GuiUpgradePanel::UpgradeItem::RefreshUI(bool onlyGreenArrow)
     if (!onlyGreenArrow) {
         m_LevelText->SetText(std::to_string(m_LevelData->Level()));
         m_ValueText->SetText(Engine::Format("{0:f0}%", (m_LevelData->GetPower() + 1) * 100));
-        m_CostText->SetText(price ? Global::ConvertNumber(*price) : "MAX");
+        m_CostText->SetText(price ? Global::ConvertNumber(*price) : GameText::GetText(GameTextID::MaxLevel));
     }
 
     const bool isAffordable = price && MainPlayer::Instance()->Money() >= *price;
