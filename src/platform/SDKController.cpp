@@ -39,7 +39,7 @@ SDKController::SDKController()
     if (m_Social->IsInitialized())
         InitCallback();
     else
-        m_Social->Init([this] { InitCallback(); }, OnHideGame);
+        m_Social->Init([this] { InitCallback(); }, [this](bool isGameShown) { OnHideGame(isGameShown); });
     InitAttribution();
     InitAnalytics();
 }
@@ -62,7 +62,18 @@ void SDKController::SendSocialEvent()
 
 void SDKController::OnHideGame(bool isGameShown)
 {
-    Engine::Time::SetScale(isGameShown ? 1 : 0);
+    if (isGameShown) {
+        if (m_ShownScale)
+            Engine::Time::SetScale(*std::exchange(m_ShownScale, std::nullopt));
+        return;
+    }
+    // The game may be told again while it is hidden. A scale above 0 then is that of a slow motion that began or ended
+    // in the frame that hid the game, and the one to go on with; a paused game must not stay paused.
+    if (const float scale = Engine::Time::Scale(); scale > 0)
+        m_ShownScale = scale;
+    else if (!m_ShownScale)
+        m_ShownScale = 1;
+    Engine::Time::SetScale(0);
 }
 
 void SDKController::InitAttribution()

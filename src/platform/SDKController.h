@@ -5,6 +5,7 @@
 #include "platform/SDKProviders.h"
 
 #include <memory>
+#include <optional>
 
 // What the outside services are started with.
 namespace SDKContent {
@@ -32,8 +33,8 @@ public:
     // Opens the game's page in the store, if the settings name one.
     void Comment();
 
-    // The game stands still while it is hidden, and goes on at normal speed.
-    static void OnHideGame(bool isGameShown);
+    // The game stands still while it is hidden, and goes on at the speed that it had: a slow motion goes on too.
+    void OnHideGame(bool isGameShown);
 
 private:
     void InitCallback();
@@ -44,6 +45,8 @@ private:
     std::unique_ptr<SocialProvider> m_Social;
     std::unique_ptr<AttributionProvider> m_Attribution;
     std::unique_ptr<AnalyticsProvider> m_Analytics;
+    // The time scale to give back when the game is shown; empty while it is shown.
+    std::optional<float> m_ShownScale;
 };
 
 // Starts the services with the scene, so that hiding the game pauses it even before its first report.

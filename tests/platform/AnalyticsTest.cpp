@@ -1,6 +1,7 @@
 #include "RecordedEvents.h"
 #include "battle/GameManager.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/services/Device.h"
 #include "framework/Global.h"
 #include "platform/SDKController.h"
@@ -53,14 +54,63 @@ TEST_F(Analytics, AFileThatCannotBeWrittenDoesNotDisturbTheGame)
     EXPECT_TRUE(WasLogged("Events are no longer recorded"));
 }
 
-TEST_F(Analytics, AHiddenGameStandsStillAndGoesOnAtNormalSpeed)
+namespace {
+
+constexpr float SlowScale = 0.3f;
+constexpr float SlowSeconds = 2;
+
+// Hides the game in the frame in which a slow motion begun at `begun` runs out, before it does, as a window that is
+// minimised in that frame: the frame still runs at the speed that it began with.
+class HideWhenSlowMotionEnds : public Engine::Behaviour {
+public:
+    void Update() override
+    {
+        // As a routine wakes.
+        if (!m_HasHidden && Engine::Time::Now() >= begun + SlowSeconds - 1e-6)
+            SetHidden(m_HasHidden = true);
+    }
+
+    double begun = 0;
+
+private:
+    bool m_HasHidden = false;
+};
+
+} // namespace
+
+TEST_F(Analytics, AHiddenGameStandsStillAndGoesOnAtTheSpeedThatItHad)
 {
     Launch();
-    SetHidden(true);
-    GameManager::Instance().SlowGame(2);
+    GameManager& game = GameManager::Instance();
+    for (const bool isHiddenFirst : {false, true}) {
+        const double begun = Engine::Time::Now();
+        if (isHiddenFirst)
+            SetHidden(true);
+        game.SlowGame(SlowSeconds);
+        SetHidden(true);
+        Step(); // which a slow motion begun while hidden still runs at its speed
+        const double hiddenAt = Engine::Time::Now();
+        RunFor(20);
+        EXPECT_EQ(Engine::Time::Now(), hiddenAt) << isHiddenFirst;
+
+        SetHidden(false);
+        EXPECT_EQ(Engine::Time::Scale(), SlowScale) << isHiddenFirst;
+        ASSERT_TRUE(RunUntil([] { return Engine::Time::Scale() == 1; }, 10));
+        EXPECT_NEAR(Engine::Time::Now(), begun + SlowSeconds, 0.02) << isHiddenFirst;
+    }
+}
+
+TEST_F(Analytics, ASlowMotionThatRanOutWhileTheGameWasHiddenStaysOver)
+{
+    Launch();
+    const double begun = Engine::Time::Now();
+    GameManager::Instance().SlowGame(SlowSeconds);
+    Engine::SceneObject::Create("hider")->AddComponent<HideWhenSlowMotionEnds>()->begun = begun;
+    ASSERT_TRUE(RunUntil([] { return Engine::Application::IsHidden(); }, 10));
     Step();
+    EXPECT_EQ(Engine::Time::Scale(), 0);
     const double hiddenAt = Engine::Time::Now();
-    RunFor(20);
+    RunFor(5);
     EXPECT_EQ(Engine::Time::Now(), hiddenAt);
 
     SetHidden(false);
