@@ -131,6 +131,23 @@ TEST_F(RoleDamage, MonsterDiesOncePaysAndIsFreedAfterItsAnimation)
     EXPECT_EQ(Machine().Money(), 60);
 }
 
+TEST_F(RoleDamage, AFrameModelMonsterIsFreedWhenItsDeathClipEnds)
+{
+    constexpr int FrameModelId = 2;
+    AddFrameModel(FrameModelId, "frames", 20);
+    Edit<RoleReference>(DummyId).ModelId = FrameModelId;
+    StartArena();
+    const std::weak_ptr<Role> monster = Spawn(DummyId, {5, 0});
+    const Engine::Ref<RoleModel> model = monster.lock()->GetRoleModel();
+
+    Kill(*monster.lock());
+    Step();
+    EXPECT_TRUE(model && model->CheckAction(RoleAction::Die));
+    RunFor(1);
+    EXPECT_FALSE(model);
+    EXPECT_TRUE(monster.expired());
+}
+
 TEST_F(RoleDamage, BossPaysOneBoxAWoundAndSlowsTheGameFromItsDeath)
 {
     Add<BoxReference>(1, [](auto& row) { row.Money = 1; });

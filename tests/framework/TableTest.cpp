@@ -190,6 +190,18 @@ TEST_F(Tables, SettingsFallBackWhenTheirRowIsMissing)
     EXPECT_THAT(MiscReference::InitReadyWeaponId(), IsEmpty());
 }
 
+TEST_F(Tables, SettingsTooShortForTheGameSaySoAndFallBack)
+{
+    Load<MiscReference>("3 q 50|30 d \n 4 s 90 d \n 5 r 1|2|3 d");
+    EXPECT_EQ(MiscReference::GetChipNormalQualityDropPercent(1), 80);
+    EXPECT_EQ(MiscReference::GetChipNormalQualityDropPercent(2), 100);
+    EXPECT_EQ(MiscReference::GetChipSpecialQualityDropPercent(1), 100);
+    EXPECT_EQ(MiscReference::GetDropChipPropertyRatio(3), 3);
+    EXPECT_EQ(MiscReference::GetDropChipPropertyRatio(7), 3);
+    EXPECT_EQ(TakeErrors("miscellaneous.txt: row 5: InitValues has 3 values, and the game reads 7"), 1);
+    EXPECT_EQ(TakeErrors("miscellaneous.txt: row"), 2);
+}
+
 TEST_F(Tables, RulesAreFoundByStage)
 {
     Load<HammerReference>("1 20|40 1 1 1 1 25 1 0 1 1 1 0 1 0 \n 2 30|50|90 1 1 1 1 25 1 0 1 1 1 0 1 0");

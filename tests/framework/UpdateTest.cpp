@@ -1,5 +1,6 @@
 #include "engine/backend/Input.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
 #include "engine/core/text/Format.h"
 #include "engine/render/Camera.h"
@@ -110,6 +111,14 @@ TEST_F(Update, FetchesWhatDiffersAndNothingElse)
 
     EXPECT_EQ(RunUpdate(), "UpdateMessageEnd 更新完成!!");
     EXPECT_THAT(m_Server.Requests(), SizeIs(4));
+}
+
+TEST_F(Update, TheStampGoesByTheTwelveHourClock)
+{
+    for (const auto& [hour, shown] : {std::pair(15, "03"), {0, "12"}}) {
+        Engine::DateTime::SetRunStart(Engine::DateTime{2026, 6, 1, hour, 4});
+        EXPECT_THAT(UpdateFile::GetRandom(), AllOf(SizeIs(14), StartsWith(Engine::Format("20260601{0}04", shown))));
+    }
 }
 
 TEST_F(Update, AFileFinishedInAnEarlierUpdateIsAwaitedAgain)

@@ -2,6 +2,7 @@
 
 #include "app/ComponentTypes.h"
 #include "engine/core/Files.h"
+#include "engine/core/text/Format.h"
 #include "engine/core/text/Strings.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Device.h"
@@ -11,7 +12,10 @@
 #include "framework/startup/InitManager.h"
 #include "framework/startup/Main.h"
 #include "framework/tables/CArchiveReader.h"
+#include "framework/tables/battle/ModelReference.h"
 #include "framework/util/Util.h"
+#include "pack/Package.h"
+#include "pack/art/Picture.h"
 
 #include <iomanip>
 #include <sstream>
@@ -89,6 +93,27 @@ std::string GameTest::TableText(std::string_view rows)
 fs::path GameTest::DataFolder() const
 {
     return Framework::Util::DataPath();
+}
+
+void GameTest::AddFrameModel(int modelId, const std::string& atlas, int side) const
+{
+    constexpr int FramesAClip = 2;
+    Pack::FileMap entries{{"page0.png", Pack::Picture(side, side).ToPng()}};
+    for (const char* clip : {"idle", "walk", "attack", "die"})
+        for (int frame = 0; frame < FramesAClip; ++frame)
+            entries[Engine::Format("{0}_{1}.sprite", clip, frame)] = R"({"texture": "page0"})";
+    Engine::Files::Replace(DataFolder() / "game_quorra/atlas" / (atlas + ".vbund"), Pack::Zip(entries));
+
+    Client::ModelReference row;
+    row.Id = modelId;
+    row.Name = atlas;
+    row.Kind = Client::ModelKind::FrameAnimation;
+    row.IdleAnimName = "idle";
+    row.MoveAnimName = "walk";
+    row.AttackAnimName = "attack";
+    row.DieAnimName = "die";
+    row.IdleAnimSpeed = row.MoveAnimSpeed = row.AttackAnimSpeed = row.DieAnimSpeed = 1;
+    Client::ModelReference::AddReference(std::move(row));
 }
 
 void GameTest::StartRun(std::string scene)

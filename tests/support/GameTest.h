@@ -37,6 +37,9 @@ protected:
     static std::string TableText(std::string_view rows);
 
     std::filesystem::path DataFolder() const;
+    // A frame model of the running game, with the clips "idle", "walk", "attack" and "die" of two frames each: blank
+    // squares `side` units wide, in an atlas of its own.
+    void AddFrameModel(int modelId, const std::string& atlas, int side) const;
 
 private:
     void StartRun(std::string scene);

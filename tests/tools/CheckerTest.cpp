@@ -35,12 +35,14 @@ protected:
         Files::Write(m_Package.Path() / bundle, Pack::Zip(entries));
     }
 
-    // Sets a column, counted from 0, of the first row of a Chinese table.
-    void SetCell(const std::string& table, std::size_t column, const std::string& value) const
+    // Sets a column of a row of a Chinese table, both counted from 0; rows below the titles.
+    void SetCell(const std::string& table, std::size_t column, const std::string& value, std::size_t row = 0) const
     {
         const auto file = m_Package.Path() / "StreamingAssets/chinese_reference" / table;
         std::string text = Files::Read(file);
         std::size_t start = text.find('\n') + 1;
+        for (std::size_t i = 0; i < row; ++i)
+            start = text.find('\n', start) + 1;
         for (std::size_t i = 0; i < column; ++i)
             start = text.find('\t', start) + 1;
         Files::Write(file, text.replace(start, text.find_first_of("\t\n", start) - start, value));
@@ -64,11 +66,16 @@ TEST_F(CheckerTest, ReportsEveryFaultInOneRun)
     SetCell("model_temp.txt", 2, "dance");
     SetCell("bullet_temp.txt", 4, "eternal");
     SetCell("sound.txt", 1, "hush");
+    // The settings 3, 4 and 5: the shares of the qualities of normal and special chips, and the ratios by level.
+    for (const auto& [row, values] : {std::pair(std::size_t{2}, "50|30"), {3, "90"}, {4, "1|2|3"}})
+        SetCell("miscellaneous.txt", 2, values, row);
 
     const std::vector<std::string> faults = Check::CheckPackage();
     for (const char* expected :
          {"early: AudioSource: clip", "Sparkler: there is no such component", "colour",
           "no sprite \"dropicon/nothing\"", "role.txt: the fonts lack 🦀", "model_temp.txt has no row 98765",
-          "no animation \"dance\"", "\"eternal\" has no AutoDestroy", "music has no ogg \"hush\""})
+          "no animation \"dance\"", "\"eternal\" has no AutoDestroy", "music has no ogg \"hush\"",
+          "miscellaneous.txt: row 3: InitValues needs 3 values", "miscellaneous.txt: row 4: InitValues needs 2 values",
+          "miscellaneous.txt: row 5: InitValues needs 7 values"})
         EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(expected)));
 }

@@ -59,6 +59,13 @@ TEST_F(DrawnEffectTest, APressMakesRipplesWhereItFallsAndTheWorkerEndsWithTheIma
     Step();
 }
 
+TEST_F(ImageEffectTest, RipplesWithoutAnImageNameWhatTheyLack)
+{
+    Add(R"({"name": "water", "RectTransform": {"size": [100, 100]}, "WaveTexture": {}})");
+    Step(2);
+    EXPECT_EQ(TakeErrors("water/ has no Image"), 1);
+}
+
 TEST_F(DrawnEffectTest, BlursSoftenAnEdgeAndFollowTheValuesSetLast)
 {
     Add(R"({"name": "left", "RectTransform": {"anchor": [0, 0, 0.5, 1], "size": [0, 0]}, "Image": {}})");

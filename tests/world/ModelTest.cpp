@@ -1,4 +1,5 @@
 #include "engine/animation/Armature.h"
+#include "engine/core/text/Format.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "framework/tables/battle/ModelReference.h"
 #include "support/GameTest.h"
@@ -125,7 +126,8 @@ TEST_F(ModelTest, AFrameModelHasItsClipsAndAHitBoxFromTheStart)
     const RoleModel* model = Make(SlimeModel);
     EXPECT_GT(model->GetBounds().size.y, 2);
 
-    const auto clip = AnimationManager::GetClip(model->ModelRef()->DieAnimName);
+    const auto clip = AnimationManager::GetClip(
+        AnimationManager::NumberedName(model->ModelRef()->Name, model->ModelRef()->DieAnimName));
     ASSERT_TRUE(clip);
     const Engine::SpriteRenderer* picture = model->GetComponent<Engine::SpriteRenderer>();
     int ends = 0;
@@ -136,6 +138,25 @@ TEST_F(ModelTest, AFrameModelHasItsClipsAndAHitBoxFromTheStart)
     RunFor(5);
     EXPECT_EQ(picture->GetSprite(), clip->Frame.back());
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ModelTest, FrameModelsThatShareClipNamesEachShowTheirOwnAtlas)
+{
+    constexpr int FirstId = 901;
+    const int sides[] = {20, 40};
+    for (int i = 0; i < 2; ++i)
+        AddFrameModel(FirstId + i, Engine::Format("frames{0}", i), sides[i]);
+    RoleModel* models[] = {Make(FirstId), Make(FirstId + 1)};
+    const auto shownSide = [&](int i) {
+        return models[i]->GetComponent<Engine::SpriteRenderer>()->GetSprite()->Size().x;
+    };
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(shownSide(i), float(sides[i]));
+    for (RoleModel* model : models)
+        model->PlayDiedAnimation("die");
+    RunFor(1);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(shownSide(i), float(sides[i]));
 }
 
 TEST_F(ModelTest, ABarShrinksToTheLeftAndHidesOnTime)

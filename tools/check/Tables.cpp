@@ -207,6 +207,12 @@ void CheckRow(const RowCheck& check, const PropertyReference& property)
 
 // Rules
 
+void CheckRow(const RowCheck& check, const MiscReference& setting)
+{
+    const std::size_t needed = MiscReference::ValuesNeeded(setting.Id);
+    check.Expect(setting.InitValues.size() >= needed, Format("InitValues needs {0} values", needed));
+}
+
 void CheckRow(const RowCheck& check, const MissionReference& mission)
 {
     check.OptionalRows<BoxReference>(mission.BoxIds);

@@ -49,18 +49,24 @@ void AnimationManager::Load(const std::string& clipName, float speed, int loop, 
 
 void AnimationManager::LoadNumbered(const std::string& clipName, float speed, int loop, const std::string& atlasName)
 {
-    if (IsExist(clipName))
+    const std::string cachedName = NumberedName(atlasName, clipName);
+    if (IsExist(cachedName))
         return;
     // From the bundle itself: the frame after the last is no missing asset.
     const auto atlas =
         Framework::ResourceManager::Instance().LoadAssetBundle("game_quorra/atlas/" + Engine::ToLower(atlasName));
     if (!atlas)
         return;
-    SpriteClip clip(clipName, speed, loop);
+    SpriteClip clip(cachedName, speed, loop);
     while (auto sprite = atlas->Load<Engine::Sprite>(Engine::Format("{0}_{1}", clipName, clip.Frame.size())))
         clip.Frame.push_back(std::move(sprite));
     if (!clip.Frame.empty())
         Add(std::move(clip));
+}
+
+std::string AnimationManager::NumberedName(std::string_view atlasName, std::string_view clipName)
+{
+    return Engine::Format("{0}/{1}", atlasName, clipName);
 }
 
 void AnimationManager::Add(SpriteClip clip)

@@ -15,9 +15,10 @@ public:
                      const std::vector<std::string>& spriteNames);
     // All sprites of the bundle, in its order.
     static void Load(const std::string& clipName, float speed, int loop, const std::string& abName);
-    // The sprites "<clipName>_0", "<clipName>_1", ... of an atlas, which stays open for its other users.
-    // Without such a sprite there is no clip.
+    // The sprites "<clipName>_0", "<clipName>_1", ... of an atlas, which stays open for its other users. Atlases may
+    // use the same clip names, so the clip is cached as `NumberedName`. Without such a sprite there is no clip.
     static void LoadNumbered(const std::string& clipName, float speed, int loop, const std::string& atlasName);
+    static std::string NumberedName(std::string_view atlasName, std::string_view clipName);
 
     static void Add(SpriteClip clip);
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Require.h"
 #include "ui/GuiCanvas.h"
 
 #include <condition_variable>
@@ -20,7 +21,7 @@ void WaveTexture::Start()
     constexpr int LongestSide = 2048; // cells; the worker walks all of them every frame
     if (std::max(waveWidth, waveHeight) > LongestSide)
         throw Engine::DataError("the grid of the waves is too large");
-    image = GetComponent<Engine::Image>();
+    image = &Engine::Require<Engine::Image>(*GetTransform());
     tex_uv = std::make_shared<Engine::Texture>(waveWidth, waveHeight);
     const Engine::Rect area = image->GetSprite() ? image->GetSprite()->Uv() : Engine::Rect{0, 0, 1, 1};
     image->GetMaterial().SetTexture("_WaveTex", tex_uv);

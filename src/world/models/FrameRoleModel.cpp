@@ -35,13 +35,19 @@ void FrameDisplay<Base>::Init(Role* role, Vector3 pos, const ModelReference* mr)
     LoadClips(*mr);
     // The first frame shown gives the hit box, so there is one before anything has played.
     m_Animator->SetUpdateNativeSize(true);
-    m_Animator->SetClip(mr->IdleAnimName, 0);
+    m_Animator->SetClip(ClipOf(mr->IdleAnimName), 0);
+}
+
+template <class Base>
+std::string FrameDisplay<Base>::ClipOf(const std::string& animName) const
+{
+    return AnimationManager::NumberedName(this->Row().Name, animName);
 }
 
 template <class Base>
 bool FrameDisplay<Base>::HasAction(const std::string& animName) const
 {
-    return m_Animator && m_Animator->HasAnimation(animName);
+    return m_Animator && m_Animator->HasAnimation(ClipOf(animName));
 }
 
 template <class Base>
@@ -49,7 +55,7 @@ void FrameDisplay<Base>::Play(const std::string& clipName, float speed, Report r
 {
     if (!m_Animator)
         return;
-    m_Animator->Play(clipName, AsTheClipSays, speed,
+    m_Animator->Play(ClipOf(clipName), AsTheClipSays, speed,
                      [model = Engine::Ref<RoleDisplay>(this), report, clipName](FrameAnimation&) {
                          if (report && model)
                              (*model.*report)(clipName);

@@ -28,6 +28,9 @@ public:
 private:
     using Report = void (RoleDisplay::*)(const std::string&);
 
+    // The cached clip of an animation of the row, whose atlas it comes from.
+    std::string ClipOf(const std::string& animName) const;
+    // Reports the animation's own name.
     void Play(const std::string& clipName, float speed, Report report = nullptr);
 
     Engine::Ref<FrameAnimation> m_Animator;

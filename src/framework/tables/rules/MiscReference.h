@@ -25,11 +25,16 @@ public:
     static float DropRecoverHPPercent() { return FirstValue(18, 0); }
     static int DropBulletClip() { return Engine::ToInt(FirstValue(19, 0)); }
 
-    // The sum of the shares of the qualities up to `index`, in percent.
-    static float GetChipNormalQualityDropPercent(int index) { return Threshold(3, index); }
-    static float GetChipSpecialQualityDropPercent(int index) { return Threshold(4, index); }
-    // Scales the properties of a new chip.
+    // The sum of the shares of the qualities up to `index`, in percent. A share that the row lacks takes all the
+    // draws that are left.
+    static float GetChipNormalQualityDropPercent(int index) { return Threshold(NormalQualitySharesId, index); }
+    static float GetChipSpecialQualityDropPercent(int index) { return Threshold(SpecialQualitySharesId, index); }
+    // Scales the properties of a new chip. A level that the row lacks takes its last ratio.
     static float GetDropChipPropertyRatio(int level);
+
+    // How many values the game reads from a setting's row. The content checker refuses a row with fewer, and in play
+    // a short row is logged each time that it is read.
+    static std::size_t ValuesNeeded(int settingId);
 
     // Empty for a missing row.
     static std::span<const float> InitReadyWeaponId() { return AllValues(15); }
@@ -39,7 +44,12 @@ public:
     std::string Desc;
 
 private:
+    static constexpr int NormalQualitySharesId = 3;
+    static constexpr int SpecialQualitySharesId = 4;
+    static constexpr int PropertyRatiosId = 5;
+
     static std::span<const float> AllValues(int settingId);
+    static void ReportShortRow(int settingId);
     static float FirstValue(int settingId, float missing);
     static float Threshold(int settingId, int index);
 };
