@@ -3,7 +3,10 @@
 #include "battle/Stage.h"
 #include "framework/Global.h"
 #include "framework/tables/battle/ChallengeReference.h"
+#include "framework/tables/rules/MissionReference.h"
 #include "player/progress/ClientChallenge.h"
+#include "player/progress/ClientMission.h"
+#include "player/progress/UnlockFunctionReference.h"
 #include "support/BattleTest.h"
 #include "ui/screens/challenge/SheetDungeonHint.h"
 #include "ui/screens/dialogs/SheetDead.h"
@@ -118,6 +121,34 @@ TEST_F(GameFlow, ChallengeWonWhileTheMachineIsDownCannotBeLost)
     ASSERT_TRUE(Challenge().IsCompleted());
     EXPECT_TRUE(Game().ReliveMainPlayer());
     EXPECT_EQ(Field(), BattleField::Dungeon);
+}
+
+TEST_F(GameFlow, OnlyStagesFinishedOnTheNormalFieldCountForMissionsAndUnlocks)
+{
+    constexpr int MissionId = 1;
+    MissionReference::LoadText(TableText("1 1 0 100 0 0 0 0 0 0 0 a 1"));
+    for (int count = 1; count <= 6; ++count)
+        Add<UnlockFunctionReference>(count, [count](auto& row) {
+            row.Mode = static_cast<int>(UnlockMode::FinishStage);
+            row.FinishStageCount = count;
+            row.FunctionKind = static_cast<int>(UnlockFuncKind::Lottery);
+        });
+    StartAt(1);
+    int unlocked = 0;
+    const auto connection = Machine().GetUnlockFunction().onUnlockFunction.Connect([&](auto*) { ++unlocked; });
+    const auto finished = [&] { return std::pair(Machine().FindMission(MissionId)->CurValue(), unlocked); };
+
+    // The first stage of each battle is where it begins, not one finished.
+    EXPECT_THAT(ClearStages(30, 3), ElementsAre(2, 3, LoseStage));
+    EXPECT_EQ(finished(), std::pair(3, 3));
+    EnterDungeon();
+    ClearStages(20, 2);
+    ASSERT_TRUE(SheetDungeonHint::GetSheet());
+    SheetDungeonHint::CloseSheet();
+    Step(2);
+    EXPECT_EQ(finished(), std::pair(3, 3));
+    EXPECT_THAT(ClearStages(20, 1), ElementsAre(LastStageId));
+    EXPECT_EQ(finished(), std::pair(4, 4));
 }
 
 TEST_F(GameFlow, StartResumesWhatWasSavedOrTheNearestStageThatExists)
