@@ -124,9 +124,9 @@ void Pet::OnDied(ClientWeapon* weapon, Skill* skill, Role* enemy)
 
 void Pet::ReturnToMaster()
 {
-    // A dead master revives its pets when it comes back itself.
+    // A dead master revives its pets when it comes back itself, and one alive again was revived some other way.
     const Player* master = Master();
-    if (!master || master->IsDead())
+    if (!master || master->IsDead() || IsLive())
         return;
     const Vector3 pos = master->GetRoleRoundPos(ReturnMinRadius, ReturnMaxRadius);
     PlayBirth(pos, [this, pos] {
