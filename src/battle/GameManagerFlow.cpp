@@ -45,6 +45,32 @@ int NearestStageId(int stageId)
     return stageId;
 }
 
+// The last stage up to `stageId` whose row names the challenge as its guard; 0 for none.
+int GuardStageId(int challengeId, int stageId)
+{
+    // Most stages name no challenge, with 0.
+    if (challengeId <= 0)
+        return 0;
+    for (int id = std::min(stageId, StageReference::MaxId()); id >= StageReference::MinId(); --id)
+        if (const StageReference* row = StageReference::GetReference(id); row && row->ChallengeId == challengeId)
+            return id;
+    return 0;
+}
+
+// Where a dungeon that cannot go on sends play on the normal field: never into the challenge's own stages, which the
+// road passes only once it is won. Its row says where. When the tables have lost the row, the stage that guards it is
+// the last normal one before them, and without that the highest stage finished is known to lie on the road.
+int DungeonLostStageId(const MainPlayer& player, const ClientChallenge* challenge)
+{
+    const int challengeId = player.ChallengeId();
+    if (const ChallengeReference* row =
+            challenge ? challenge->ChallengeRef() : ChallengeReference::GetReference(challengeId))
+        return row->LoseReturnStageId;
+    if (const int guard = GuardStageId(challengeId, player.StageId()))
+        return guard;
+    return player.MaxStageId();
+}
+
 } // namespace
 
 void GameManager::StartGame()
@@ -64,12 +90,14 @@ void GameManager::ResumeSavedBattle()
     const bool wasInDungeon = player.GetBattleField() == BattleField::Dungeon;
     ClientChallenge* challenge = wasInDungeon ? player.FindChallenge(player.ChallengeId()) : nullptr;
 
-    if (challenge && challenge->IsCompleted())
+    if (!wasInDungeon)
+        CreateBattle(BattleField::Normal, stageId, nullptr);
+    else if (challenge && challenge->IsCompleted())
         CreateBattle(BattleField::Normal, challenge->ChallengeRef()->WinReturnStageId, nullptr);
     else if (challenge && StageReference::GetReference(stageId))
         CreateBattle(BattleField::Dungeon, stageId, challenge);
     else
-        CreateBattle(BattleField::Normal, stageId, nullptr);
+        CreateBattle(BattleField::Normal, DungeonLostStageId(player, challenge), nullptr);
 }
 
 void GameManager::CreateBattle(BattleField battleField, int stageId, ClientChallenge* dungeon)

@@ -152,6 +152,8 @@ public:
     void WearEquip(int equipId) { WearEquip(BagFindEquip(equipId)); }
     void DisplayBody(int appearanceId) override;
     void CreateAllFightPet() override;
+    // Also the chips in the holes.
+    std::vector<const ClientItem*> WornItems() const override;
 
     // ---- Damage, ammunition and the hammer: MainPlayerWeapons.cpp
 

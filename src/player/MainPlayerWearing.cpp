@@ -74,6 +74,15 @@ void MainPlayer::OnCreateModel(RoleModel*)
         OpenBoxBar();
 }
 
+std::vector<const ClientItem*> MainPlayer::WornItems() const
+{
+    auto worn = Player::WornItems();
+    for (int hole = 0; hole < HoleGroup::HoleCount; ++hole)
+        if (const ClientChip* chip = GetHoleChip(static_cast<HolePart>(hole)))
+            worn.push_back(chip);
+    return worn;
+}
+
 void MainPlayer::CreateAllFightPet()
 {
     EnlistWornPets();

@@ -31,6 +31,41 @@ TEST_F(AI, TargetIsTheLastAttackerThenTheNearestAheadThenInSightThenAnywhere)
     EXPECT_EQ(Machine().FindNewTarget(nullptr), nullptr);
 }
 
+TEST_F(AI, AttackNeedsTheTargetInSightAndFromTheBlindZoneUpToTheRange)
+{
+    constexpr float Blind = 2;
+    // Wider than the gun's range, and 2 high each way.
+    Edit<RoleReference>(MachineId).HorizonValue = {GunRange + 2, 2};
+    Edit<RoleReference>(MachineId).BlindZone = Blind;
+    StartArena();
+    const ClientWeapon& gun = Arm();
+    Machine().SetPos({0, 0, 0});
+    Machine().SetLookAt(Vector3(-1, 0, 0));
+    const struct {
+        const char* what;
+        Vector2 pos;
+        bool inFront;
+        bool inSight;
+        bool canAttack;
+    } cases[] = {
+        {"at the blind zone", {-Blind, 0}, true, true, true},
+        {"inside the blind zone", {-Blind + 0.01f, 0}, true, true, false},
+        {"at the range", {-GunRange, 0}, true, true, true},
+        {"past the range", {-GunRange - 0.01f, 0}, true, true, false},
+        {"behind", {3, 0}, false, true, true},
+        {"on the edge of the sight", {-3, 2}, false, false, false},
+        {"just inside it", {-3, 1.99f}, true, true, true},
+        {"at its far end", {-GunRange - 2, 0}, false, false, false},
+    };
+    for (const auto& target : cases) {
+        const auto monster = Spawn(DummyId, target.pos);
+        EXPECT_EQ(Machine().InFaceHorizon(monster->Pos()), target.inFront) << target.what;
+        EXPECT_EQ(Machine().InHorizon(monster->Pos()), target.inSight) << target.what;
+        EXPECT_EQ(Machine().CanAttack(&gun, monster.get()), target.canAttack) << target.what;
+        Kill(*monster);
+    }
+}
+
 TEST_F(AI, MachineWalksOnThenLinesUpWithAMonsterAndKillsIt)
 {
     StartArena();

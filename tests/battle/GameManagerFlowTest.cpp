@@ -3,7 +3,10 @@
 #include "battle/Stage.h"
 #include "framework/Global.h"
 #include "framework/tables/battle/ChallengeReference.h"
+#include "framework/tables/rules/MissionReference.h"
 #include "player/progress/ClientChallenge.h"
+#include "player/progress/ClientMission.h"
+#include "player/progress/UnlockFunctionReference.h"
 #include "support/BattleTest.h"
 #include "ui/screens/challenge/SheetDungeonHint.h"
 #include "ui/screens/dialogs/SheetDead.h"
@@ -120,26 +123,63 @@ TEST_F(GameFlow, ChallengeWonWhileTheMachineIsDownCannotBeLost)
     EXPECT_EQ(Field(), BattleField::Dungeon);
 }
 
+TEST_F(GameFlow, OnlyStagesFinishedOnTheNormalFieldCountForMissionsAndUnlocks)
+{
+    constexpr int MissionId = 1;
+    MissionReference::LoadText(TableText("1 1 0 100 0 0 0 0 0 0 0 a 1"));
+    for (int count = 1; count <= 6; ++count)
+        Add<UnlockFunctionReference>(count, [count](auto& row) {
+            row.Mode = static_cast<int>(UnlockMode::FinishStage);
+            row.FinishStageCount = count;
+            row.FunctionKind = static_cast<int>(UnlockFuncKind::Lottery);
+        });
+    StartAt(1);
+    int unlocked = 0;
+    const auto connection = Machine().GetUnlockFunction().onUnlockFunction.Connect([&](auto*) { ++unlocked; });
+    const auto finished = [&] { return std::pair(Machine().FindMission(MissionId)->CurValue(), unlocked); };
+
+    // The first stage of each battle is where it begins, not one finished.
+    EXPECT_THAT(ClearStages(30, 3), ElementsAre(2, 3, LoseStage));
+    EXPECT_EQ(finished(), std::pair(3, 3));
+    EnterDungeon();
+    ClearStages(20, 2);
+    ASSERT_TRUE(SheetDungeonHint::GetSheet());
+    SheetDungeonHint::CloseSheet();
+    Step(2);
+    EXPECT_EQ(finished(), std::pair(3, 3));
+    EXPECT_THAT(ClearStages(20, 1), ElementsAre(LastStageId));
+    EXPECT_EQ(finished(), std::pair(4, 4));
+}
+
 TEST_F(GameFlow, StartResumesWhatWasSavedOrTheNearestStageThatExists)
 {
     using enum BattleField;
+    // A dungeon that cannot go on sends play back in front of its stages: to where its row says, or else to the
+    // stage that guards them, or else to the highest stage finished.
+    constexpr int LaterChallengeId = 2;
+    constexpr int MaxStage = 3;
     const struct {
         const char* what;
         BattleField field;
         int challengeId;
         bool isWon;
         int stageId;
+        int guardStage;
         BattleField expectedField;
         int expectedStage;
     } cases[] = {
-        {"normal", Normal, 0, false, 2, Normal, 2},
-        {"in a dungeon", Dungeon, ChallengeId, false, 5, Dungeon, 5},
-        {"won", Dungeon, ChallengeId, true, 5, Normal, WinStage},
-        {"challenge gone", Dungeon, 9, false, 2, Normal, 2},
-        {"stage gone", Normal, 0, false, 500, Normal, LastStageId},
-        {"dungeon stage gone", Dungeon, ChallengeId, false, -3, Normal, 1},
+        {"normal", Normal, 0, false, 2, 0, Normal, 2},
+        {"in a dungeon", Dungeon, ChallengeId, false, 5, 0, Dungeon, 5},
+        {"won", Dungeon, ChallengeId, true, 5, 0, Normal, WinStage},
+        {"stage gone", Normal, 0, false, 500, 0, Normal, LastStageId},
+        {"dungeon stage gone", Dungeon, ChallengeId, false, -3, 0, Normal, LoseStage},
+        {"record gone", Dungeon, LaterChallengeId, false, 5, 0, Normal, 1},
+        {"challenge gone", Dungeon, 9, false, 7, 5, Normal, 5},
+        {"challenge and guard gone", Dungeon, 9, false, 5, 0, Normal, MaxStage},
+        {"no challenge", Dungeon, 0, false, 5, 0, Normal, MaxStage},
     };
     StartAt(1);
+    Machine().SetMaxStageId(MaxStage);
     for (const auto& saved : cases) {
         Machine().SetBattleField(saved.field);
         Machine().SetChallengeId(saved.challengeId);
@@ -148,6 +188,13 @@ TEST_F(GameFlow, StartResumesWhatWasSavedOrTheNearestStageThatExists)
         Machine().SaveData();
 
         NewRun();
+        // The saved list of challenges never grows.
+        Add<ChallengeReference>(LaterChallengeId, [](auto& row) {
+            row.StageId = {5, 5};
+            row.LoseReturnStageId = 1;
+        });
+        if (saved.guardStage)
+            Edit<StageReference>(saved.guardStage).ChallengeId = saved.challengeId;
         Game().StartGame();
         EXPECT_EQ(Field(), saved.expectedField) << saved.what;
         EXPECT_EQ(Game().CurrentStage()->StageId(), saved.expectedStage) << saved.what;

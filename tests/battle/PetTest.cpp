@@ -1,5 +1,6 @@
 #include "battle/Battle.h"
 #include "framework/Global.h"
+#include "player/items/ClientBody.h"
 #include "player/items/ClientPet.h"
 #include "support/BattleTest.h"
 
@@ -33,6 +34,32 @@ TEST_F(Pets, DeadPetReturnsAfterThirtySecondsOrWithItsMaster)
     Game().CreateBattle(BattleField::Normal, ArenaStageId, nullptr);
     RunFor(1);
     EXPECT_TRUE(pet.IsValid() && pet.IsShowModel());
+}
+
+TEST_F(Pets, AnyEarlierRevivalCallsOffTheReturnThatADeathScheduled)
+{
+    StartArena();
+    Pet& pet = JoinPet();
+    Kill(pet);
+    Kill(Machine());
+    RunFor(5);
+    Game().ReliveMainPlayer();
+    RunFor(1);
+    ASSERT_TRUE(pet.IsValid());
+    const Vector3 revivedAt = pet.Pos();
+    RunFor(30);
+    EXPECT_EQ(pet.Pos(), revivedAt);
+
+    Kill(pet);
+    RunFor(10);
+    Game().CreateBattle(BattleField::Normal, ArenaStageId, nullptr);
+    RunFor(1);
+    ASSERT_TRUE(pet.IsValid());
+    Kill(pet);
+    RunFor(Pet::ReliveSeconds - 5);
+    EXPECT_TRUE(pet.IsDead());
+    RunFor(6);
+    EXPECT_TRUE(pet.IsValid());
 }
 
 TEST_F(Pets, RestedPetIsGoneEvenBeforeItHasAppeared)
@@ -105,6 +132,33 @@ TEST_F(Pets, RestingAndRejoiningDoesNotStackAPetsOwnArmor)
         Machine().WearEquip(&item);
         EXPECT_EQ(item.GetPet()->MaxHp(), 2 * PetHp);
         Machine().RestPetByUid(item.UniqueId());
+    }
+}
+
+// The body changes while the pet rests, so it never sees the plated body come off.
+TEST_F(Pets, PetArmorOfTheMastersItemsFollowsWhatItWearsHoweverThePetRestsAndJoins)
+{
+    constexpr int BodyId = 3;
+    Add<EquipReference>(BodyId, [](auto& row) { row.EquipType = EquipType::Body; });
+    StartArena();
+    Machine().BagCreateEquip(BodyId, 1);
+    auto& plain = static_cast<ClientBody&>(*Machine().EquipBag().back());
+    Machine().BagCreateEquip(BodyId, 1);
+    auto& plated = static_cast<ClientBody&>(*Machine().EquipBag().back());
+    plated.AddProperty(PropertyKind::PetArmor, 1);
+    ClientPet& item = NewPetItem();
+
+    Machine().WearEquip(&plated);
+    Machine().WearEquip(&item);
+    EXPECT_EQ(item.GetPet()->MaxHp(), 2 * PetHp);
+    Machine().WearEquip(&plain);
+    for (int round = 0; round < 3; ++round) {
+        Machine().WearEquip(&plated);
+        item.GetPet()->SetHp(PetHp, 0);
+        ASSERT_TRUE(Machine().RestPetByUid(item.UniqueId()));
+        Machine().WearEquip(&plain);
+        Machine().WearEquip(&item);
+        EXPECT_EQ(std::pair(item.GetPet()->CurHp(), item.GetPet()->MaxHp()), std::pair(PetHp / 2, PetHp)) << round;
     }
 }
 

@@ -49,6 +49,7 @@ void Pet::Exit()
 {
     m_MasterConnections.Clear();
     m_Master.reset();
+    m_ReturnTask.Kill();
     Npc::Exit();
 }
 
@@ -89,6 +90,18 @@ void Pet::OnMasterRemoveItem(const ClientItem& item)
                  Engine::ToInt(static_cast<float>(MaxHp()) / (armor + 1)));
 }
 
+void Pet::PutOnMasterItems()
+{
+    for (const ClientItem* worn : Master()->WornItems())
+        OnMasterSetupItem(*worn);
+}
+
+void Pet::TakeOffMasterItems()
+{
+    for (const ClientItem* worn : Master()->WornItems())
+        OnMasterRemoveItem(*worn);
+}
+
 void Pet::OnMasterArmorLevelChanged()
 {
     const int gain = Master()->LevelArmor().CalcAscentPoint(BasicHp());
@@ -106,24 +119,22 @@ int Pet::OnCalcAttackPoint(ClientWeapon* weapon, Skill* skill)
 void Pet::OnDied(ClientWeapon* weapon, Skill* skill, Role* enemy)
 {
     Npc::OnDied(weapon, skill, enemy);
-    Framework::ScheduleManager::Schedule(
-        [weak = weak_from_this()] {
-            if (const auto role = weak.lock())
-                role->ToPet()->ReturnToMaster();
-        },
-        ReliveSeconds);
+    m_ReturnTask = Framework::ScheduleManager::Schedule([this] { ReturnToMaster(); }, ReliveSeconds);
 }
 
 void Pet::ReturnToMaster()
 {
-    // A dead master revives its pets when it comes back itself.
+    // A dead master revives its pets when it comes back itself, and one alive again was revived some other way.
     const Player* master = Master();
-    if (!master || master->IsDead())
+    if (!master || master->IsDead() || IsLive())
         return;
     const Vector3 pos = master->GetRoleRoundPos(ReturnMinRadius, ReturnMaxRadius);
     PlayBirth(pos, [this, pos] {
-        SetPos(pos);
-        Relive();
+        // Its master may have revived it during the birth effect.
+        if (IsDead()) {
+            SetPos(pos);
+            Relive();
+        }
     });
 }
 
@@ -131,6 +142,7 @@ void Pet::Relive()
 {
     if (IsLive())
         return;
+    m_ReturnTask.Kill();
     Npc::Relive();
     PlayAction(RoleAction::Idle);
 }

@@ -34,6 +34,10 @@ public:
     void OnMasterSetupItem(const ClientItem& item);
     void OnMasterRemoveItem(const ClientItem& item);
     void OnMasterArmorLevelChanged();
+    // While it rests its item holds hit points without the armour of anything that its master wears, so that
+    // changes made in the meantime cannot be counted twice.
+    void PutOnMasterItems();
+    void TakeOffMasterItems();
 
 protected:
     void OnDied(ClientWeapon* weapon, Skill* skill, Role* enemy) override;
@@ -44,6 +48,8 @@ private:
     std::weak_ptr<Player> m_Master;
     std::shared_ptr<ClientPet> m_ClientPet;
     Engine::Connections m_MasterConnections;
+    // Only the last death brings it back; any other revival calls this off.
+    Framework::ScopedTask m_ReturnTask;
 };
 
 } // namespace Client

@@ -8,6 +8,7 @@
 #include "framework/texts/GameText.h"
 #include "player/items/ClientBody.h"
 #include "player/items/ClientPet.h"
+#include "player/items/ClientWeapon.h"
 #include "player/progress/LevelData.h"
 #include "ui/GuiCanvas.h"
 #include "ui/hints/HintTextManager.h"
@@ -56,6 +57,8 @@ Pet* Player::JoinFightPet(ClientPet* item)
 {
     Pet* pet = CreatePet(item);
     if (pet) {
+        // Its own item's armour comes when the item is set up.
+        pet->PutOnMasterItems();
         m_FightPets.push_back(Share(item));
         pet->CreateModel();
     }
@@ -82,9 +85,9 @@ bool Player::RestPetByIndex(int index)
         Framework::TextManager::ShowHintText(GameColor::TextError, true, GameText::GetText(GameTextID::DeathDevice));
         return false;
     }
-    // The pet is gone before its own item comes off, and would gain that item's armour anew each time that it joins.
+    // The pet is gone before its own item comes off, and it gains every worn item's armour anew when it joins.
     if (Pet* pet = item->GetPet())
-        pet->OnMasterRemoveItem(*item);
+        pet->TakeOffMasterItems();
     item->Rest();
     if (Pet* pet = item->GetPet())
         GameManager::Instance().RemoveRole(*pet, true);
@@ -137,6 +140,18 @@ void Player::DisplayEquip(int appearanceId)
 bool Player::TryWearEquip(const ClientEquip* equip) const
 {
     return equip && !equip->IsWear();
+}
+
+std::vector<const ClientItem*> Player::WornItems() const
+{
+    std::vector<const ClientItem*> worn;
+    if (GetWeapon())
+        worn.push_back(GetWeapon());
+    if (m_GameBody)
+        worn.push_back(m_GameBody.get());
+    for (const auto& pet : m_FightPets)
+        worn.push_back(pet.get());
+    return worn;
 }
 
 bool Player::RecoverHP(float percent)

@@ -49,6 +49,8 @@ public:
     bool SetupBody(ClientBody* newBody);
     void DisplayEquip(int appearanceId);
     virtual bool TryWearEquip(const ClientEquip* equip) const;
+    // Whatever has been set up on the machine and not unset since: weapon, body and fighting pets.
+    virtual std::vector<const ClientItem*> WornItems() const;
 
     // Heals by that share of the maximum.
     bool RecoverHP(float percent);
