@@ -2,6 +2,7 @@
 
 #include "app/ComponentTypes.h"
 #include "engine/core/Files.h"
+#include "engine/core/text/Format.h"
 #include "engine/core/text/Strings.h"
 #include "engine/scene/Template.h"
 #include "engine/services/Device.h"
@@ -89,6 +90,21 @@ std::string GameTest::TableText(std::string_view rows)
 fs::path GameTest::DataFolder() const
 {
     return Framework::Util::DataPath();
+}
+
+std::string GameTest::RecordKey(int number)
+{
+    return "Version1G1D" + std::to_string(number);
+}
+
+std::vector<std::string> GameTest::StoredEntries(int first)
+{
+    namespace Preferences = Engine::Preferences;
+    std::vector<std::string> values;
+    for (int n = first; Preferences::HasKey(RecordKey(n)); ++n)
+        values.push_back(Engine::Format("{0} {1} {2}", Preferences::GetInt(RecordKey(n)),
+                                        Preferences::GetFloat(RecordKey(n)), Preferences::GetString(RecordKey(n))));
+    return values;
 }
 
 void GameTest::StartRun(std::string scene)

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The whole game, on the shipped content, without a window. A test calls `Launch` once it has set what it needs:
 //
@@ -37,6 +38,11 @@ protected:
     static std::string TableText(std::string_view rows);
 
     std::filesystem::path DataFolder() const;
+
+    // The key of the player record's entry with that number, counted from 1.
+    static std::string RecordKey(int number);
+    // Every stored entry of the player record from that number on, whatever its type.
+    static std::vector<std::string> StoredEntries(int first);
 
 private:
     void StartRun(std::string scene);
