@@ -22,6 +22,7 @@ namespace {
 // Lasts from `OpenAd` until its video closes, so nothing that comes later can pay it again.
 struct Request {
     std::function<void()> action;
+    std::function<void()> withoutReward;
     bool isRewarded = false;
 };
 
@@ -52,12 +53,29 @@ void AdsController_MOnRewardedVideoClosedEvent()
     try {
         if (!request->isRewarded) {
             ScrollHintText::ShowText(GameText::GetText(GameTextID::NotWatchAD));
+            if (request->withoutReward)
+                request->withoutReward();
             return;
         }
         if (request->action)
             request->action();
         ScrollHintText::ShowText(GameText::GetText(GameTextID::WatchADReward));
         Report("finish");
+    } catch (const std::exception& error) {
+        Log::ShowException(error);
+    }
+}
+
+// No close follows, and the screen that asked for the video may be gone already.
+void AdsController_MOnRewardedVideoFailedToPlayEvent()
+{
+    const std::optional<Request> request = std::exchange(s_State->request, std::nullopt);
+    if (!request)
+        return;
+    try {
+        ScrollHintText::ShowText(GameColor::TextError, GameText::GetText(GameTextID::VideoFailed));
+        if (request->withoutReward)
+            request->withoutReward();
     } catch (const std::exception& error) {
         Log::ShowException(error);
     }
@@ -82,7 +100,7 @@ bool ShowOrLoadVideo(AdsController* controller)
 
 } // namespace
 
-bool AdvManager::OpenAd(std::function<void()> action, const std::string& eventName)
+bool AdvManager::OpenAd(std::function<void()> action, const std::string& eventName, std::function<void()> withoutReward)
 {
     try {
         if (!s_State->controller)
@@ -95,8 +113,13 @@ bool AdvManager::OpenAd(std::function<void()> action, const std::string& eventNa
             return false;
         }
 
-        s_State->request = Request{std::move(action)};
-        return ShowOrLoadVideo(s_State->controller);
+        s_State->request = Request{std::move(action), std::move(withoutReward)};
+        if (ShowOrLoadVideo(s_State->controller))
+            return true;
+        // The caller keeps its offer; only the action waits for a video that is shown later.
+        if (s_State->request)
+            s_State->request->withoutReward = nullptr;
+        return false;
     } catch (const std::exception& error) {
         Log::ShowException(error);
         return false;
@@ -114,6 +137,8 @@ void AdvManager::RegisterAdvCallbackEvent()
         controller->MOnRewardedVideoClosedEvent.Connect([](auto&&...) { AdsController_MOnRewardedVideoClosedEvent(); });
     s_State->subscriptions += controller->MOnRewardedVideoReceivedRewardEvent.Connect(
         [](auto&&...) { AdsController_MOnRewardedVideoReceivedRewardEvent(); });
+    s_State->subscriptions += controller->MOnRewardedVideoFailedToPlayEvent.Connect(
+        [](auto&&...) { AdsController_MOnRewardedVideoFailedToPlayEvent(); });
 }
 
 void AdvManager::UnregisterAdvEvent()

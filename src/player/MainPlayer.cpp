@@ -159,6 +159,17 @@ void MainPlayer::AddMoney(int money)
     SetMoney(Engine::SaturatingAdd(m_Money, money));
 }
 
+void MainPlayer::ExpectMoney(int money)
+{
+    m_ExpectedMoney = Engine::SaturatingAdd(m_ExpectedMoney, std::max(money, 0));
+}
+
+void MainPlayer::AddExpectedMoney(int money)
+{
+    m_ExpectedMoney = std::max(Engine::SaturatingSubtract(m_ExpectedMoney, money), 0);
+    AddMoney(money);
+}
+
 bool MainPlayer::Shopping(int money)
 {
     if (m_Money < money) {

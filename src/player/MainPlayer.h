@@ -58,6 +58,10 @@ public:
     int Money() const { return m_Money; }
     void SetMoney(int money);
     void AddMoney(int money);
+    // The gold is won, and paid a moment later. Until then a save counts it as paid.
+    void ExpectMoney(int money);
+    // Pays gold that was expected.
+    void AddExpectedMoney(int money);
     // Pays the price, or says that the gold is not enough.
     bool Shopping(int money);
 
@@ -204,6 +208,7 @@ public:
     void DrawGiftToBag(int boxId);
     // The items leave the box over the machine a moment later, and fly into the bags.
     void OpenTaskBox(std::vector<std::shared_ptr<ClientItem>> items);
+    // Pays the offline hours that are owed, once.
     void ObtainOfflineReward(bool adv);
 
     void InitChallengeList();
@@ -262,6 +267,7 @@ private:
     int m_defaultNation = 0;
     std::string m_UserName;
     int m_Money = 0;
+    int m_ExpectedMoney = 0;
     BattleField m_BattleField = BattleField::Normal;
     int m_StageId = 1;
     int m_MaxStageId = 1;

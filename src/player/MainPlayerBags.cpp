@@ -183,7 +183,7 @@ void MainPlayer::BagSortChip()
 
 void MainPlayer::ExpectItem(const std::shared_ptr<ClientItem>& item)
 {
-    if (std::ranges::find(m_ExpectedItems, item) == m_ExpectedItems.end())
+    if (item && std::ranges::find(m_ExpectedItems, item) == m_ExpectedItems.end())
         m_ExpectedItems.push_back(item);
 }
 

@@ -140,7 +140,7 @@ void MainPlayer::SaveData(SerializeWriter& writer) const
     writer.WriteString(m_UserName);
     writer.WriteInt(m_StageId);
     writer.WriteInt(m_MaxStageId);
-    writer.WriteInt(m_Money);
+    writer.WriteInt(Engine::SaturatingAdd(m_Money, m_ExpectedMoney));
     writer.WriteInt(static_cast<int>(m_BattleField));
     writer.WriteInt(m_ChallengeId);
     writer.WriteData(ExpectedChipBag());

@@ -164,8 +164,9 @@ void MainPlayer::DeliverTaskItems()
 
 void MainPlayer::ObtainOfflineReward(bool adv)
 {
+    const int hours = m_OfflineData.Settle();
     if (const OfflineRewardReference* row = m_OfflineData.OfflineRef())
-        for (int draw = 0; draw < std::min(m_OfflineData.CurrentHours(), MaxOfflineDraws); ++draw)
+        for (int draw = 0; draw < std::min(hours, MaxOfflineDraws); ++draw)
             DrawGiftToBag(adv ? row->AdvanceBoxId : row->NormalBoxId);
 }
 

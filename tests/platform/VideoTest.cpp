@@ -1,6 +1,8 @@
 #include "RecordedEvents.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/core/Time.h"
+#include "framework/tables/items/BoxReference.h"
+#include "framework/tables/rules/OfflineRewardReference.h"
 #include "platform/AdsController.h"
 #include "platform/AdvManager.h"
 #include "player/MainPlayer.h"
@@ -9,6 +11,8 @@
 #include <gmock/gmock.h>
 
 using Client::AdvManager;
+using Client::BoxReference;
+using Client::OfflineRewardReference;
 using Engine::SceneObject;
 using testing::ElementsAre;
 
@@ -124,19 +128,46 @@ TEST_F(Videos, TheMachineIsRevivedOnlyByAWatchedOne)
     EXPECT_FALSE(IsShown("SheetDead"));
 }
 
-TEST_F(Videos, OfflineSuppliesArePaidOnlyForAWatchedOne)
+TEST_F(Videos, AVideoCutShortOrThatCannotPlayPaysTheOfflineSuppliesOfTheScreenWithoutIt)
 {
+    const std::tuple<const char*, std::function<void()>, bool> ways[] = {
+        {"watched", [this] { Watch(); }, true},
+        {"cut short", [this] { CloseEarly(); }, false},
+        {"failing to play",
+         [this] {
+             Ads().MOnRewardedVideoFailedToPlayEvent("OnRewardedVideoFailedToPlayEvent", "another is showing");
+             RunFor(6);
+         },
+         false}};
     LaunchAtPeace();
-    for (const bool isWatched : {false, true}) {
+    for (const auto& [name, end, isWatched] : ways) {
+        SCOPED_TRACE(name);
         Machine().SaveData();
         m_Settings.startDate = *m_Settings.startDate + std::chrono::minutes(70);
         LaunchAtPeace();
         AwaitVideo();
+        const auto* row = OfflineRewardReference::FindORR(Machine().MaxStageId());
+        const int boxId = isWatched ? row->AdvanceBoxId : row->NormalBoxId;
         const int money = Machine().Money();
         Click("sheetoffline/Panel/btn2");
-        isWatched ? Watch() : CloseEarly();
-        EXPECT_EQ(Machine().Money() > money, isWatched);
+        end();
+        EXPECT_EQ(Machine().Money() - money, BoxReference::GetReference(boxId)->Money);
+        EXPECT_FALSE(Machine().GetOfflineData().IsOwed());
     }
+}
+
+TEST_F(Videos, OfflineSuppliesOutliveARunKilledDuringTheirVideo)
+{
+    LaunchAtPeace();
+    Machine().SaveData();
+    m_Settings.startDate = *m_Settings.startDate + std::chrono::minutes(70);
+    LaunchAtPeace();
+    AwaitVideo();
+    Click("sheetoffline/Panel/btn2");
+    RunFor(3.5);
+    KillProcess();
+    LaunchAtPeace();
+    EXPECT_TRUE(IsShown("sheetoffline"));
 }
 
 TEST_F(Videos, BannersAndInterstitialsComeAndGo)

@@ -23,22 +23,10 @@ namespace Preferences = Engine::Preferences;
 
 namespace {
 
-std::string Key(int number)
-{
-    return "Version1G1D" + std::to_string(number);
-}
-
 class RecordTest : public PlayerTest {
 protected:
-    // Every stored value after the offline data, which each start brings up to date, whatever its type.
-    static std::vector<std::string> StoredRecord()
-    {
-        std::vector<std::string> values;
-        for (int n = 4; Preferences::HasKey(Key(n)); ++n)
-            values.push_back(Engine::Format("{0} {1} {2}", Preferences::GetInt(Key(n)), Preferences::GetFloat(Key(n)),
-                                            Preferences::GetString(Key(n))));
-        return values;
-    }
+    // Every stored value after the offline data, which each start brings up to date.
+    static std::vector<std::string> StoredRecord() { return StoredEntries(4); }
 
     static int CountWorn(EquipType type)
     {
@@ -75,9 +63,10 @@ protected:
         RunFor(1.5);
     }
 
-    // The hours offered by a launch at that time.
+    // The hours offered by a launch at that time, once the last offer has been taken.
     int HoursDueAt(Engine::DateTime date)
     {
+        Me().GetOfflineData().Settle();
         Me().SaveData();
         m_Settings.startDate = date;
         Launch();
@@ -120,16 +109,16 @@ TEST_F(RecordTest, ItIsSavedEveryThreeSecondsUnderFixedKeys)
     Me().SetMaxStageId(8);
     Me().SetMoney(1234);
     Me().SetChallengeId(5);
-    EXPECT_FALSE(Preferences::HasKey(Key(1)));
-    ASSERT_TRUE(RunUntil([] { return Preferences::HasKey(Key(1)); }, 3));
+    EXPECT_FALSE(Preferences::HasKey(RecordKey(1)));
+    ASSERT_TRUE(RunUntil([] { return Preferences::HasKey(RecordKey(1)); }, 3));
 
-    EXPECT_EQ(Preferences::GetString(Key(1)), "2031-02-03 04:05:09");
-    EXPECT_EQ(Preferences::GetString(Key(6)), "morvane");
+    EXPECT_EQ(Preferences::GetString(RecordKey(1)), "2031-02-03 04:05:09");
+    EXPECT_EQ(Preferences::GetString(RecordKey(6)), "morvane");
     // Hours granted, seconds played, free spins, stage, highest stage, gold, field, challenge, chips, challenges.
     const std::pair<int, int> numbers[] = {{2, 0},    {4, 3},  {5, 2},  {7, 9},  {8, 8},
                                            {9, 1234}, {10, 0}, {11, 5}, {12, 0}, {13, 7}};
     for (const auto& [key, value] : numbers)
-        EXPECT_EQ(Preferences::GetInt(Key(key), -1), value) << key;
+        EXPECT_EQ(Preferences::GetInt(RecordKey(key), -1), value) << key;
 }
 
 TEST_F(RecordTest, ASaveThatThrowsLeavesTheLastRecordWholeAndSavingGoesOn)
@@ -151,7 +140,7 @@ TEST_F(RecordTest, ASaveThatThrowsLeavesTheLastRecordWholeAndSavingGoesOn)
 
     Me().BagRemoveChip(chip->UniqueId());
     RunFor(3);
-    EXPECT_EQ(Preferences::GetInt(Key(5)), 2);
+    EXPECT_EQ(Preferences::GetInt(RecordKey(5)), 2);
 }
 
 TEST_F(RecordTest, ARichGameComesBackTheSame)
@@ -272,7 +261,7 @@ TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
     constexpr int BattleFieldKey = 10;
     constexpr int ChipCountKey = 12;
     for (const auto& [key, value] : {std::pair(BattleFieldKey, 9), {ChipCountKey, -1}, {ChipCountKey, 1 << 30}}) {
-        Preferences::SetInt(Key(key), value);
+        Preferences::SetInt(RecordKey(key), value);
         const auto damaged = StoredRecord();
 
         EXPECT_FALSE(TryLaunch());
@@ -281,7 +270,7 @@ TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
         RunFor(4);
         Me().SaveData();
         EXPECT_EQ(StoredRecord(), damaged);
-        Preferences::SetInt(Key(key), 0);
+        Preferences::SetInt(RecordKey(key), 0);
     }
 }
 
@@ -305,14 +294,40 @@ TEST_F(RecordTest, OfflineHoursComeFromOneAllowanceForEachRow)
     Me().ObtainOfflineReward(true);
     EXPECT_EQ(Me().Money(), 12 * 2);
 
-    // Left open, the screen would save again as the run ends.
-    SheetOffline::CloseSheet();
-    Step();
     Me().SaveData();
-    Preferences::SetString(Key(1), "3/2/2001 4:05:06 PM");
+    Preferences::SetString(RecordKey(1), "3/2/2001 4:05:06 PM");
     m_Settings.startDate = in(5h);
     Launch();
     EXPECT_EQ(Me().GetOfflineData().CurrentHours(), 0) << "an unreadable time counts as now";
+}
+
+TEST_F(RecordTest, OfflineHoursStayOwedUntilTheyAreTaken)
+{
+    ReplaceTable("offline_rewards.txt", "1 0|9 1 2 8");
+    ReplaceTable("box.txt", "1 Plain 3,0,0,1 1 | 1 \n 2 Double 3,0,0,1 1 | 2");
+    const std::pair<const char*, std::function<void()>> ends[] = {{"killed", [this] { KillProcess(); }},
+                                                                  {"quit", [this] { Stop(); }}};
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        Engine::Preferences::DeleteAll();
+        Launch();
+        const auto in = [](auto span) { return Engine::DateTime::Now() + span; };
+        const Engine::DateTime away = in(2h + 59min);
+        ASSERT_EQ(HoursDueAt(away), 2);
+        // The periodic save comes and goes before the run ends unanswered.
+        RunFor(4);
+        end();
+
+        m_Settings.startDate = away + 1h;
+        Launch();
+        EXPECT_EQ(Me().GetOfflineData().CurrentHours(), 3) << "the hours since the last answer";
+        ASSERT_TRUE(SheetOffline::GetSheet());
+        Me().SetMoney(0);
+        Me().ObtainOfflineReward(false);
+        Me().ObtainOfflineReward(true);
+        EXPECT_EQ(Me().Money(), 3) << "paid once";
+        EXPECT_EQ(HoursDueAt(in(9h)), 5) << "the rest of the allowance";
+    }
 }
 
 } // namespace

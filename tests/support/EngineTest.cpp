@@ -52,6 +52,21 @@ void EngineTest::Stop()
     m_Runtime.reset();
 }
 
+void EngineTest::KillProcess()
+{
+    // A flush leaves the whole record in the file, and a kill leaves the file as it is.
+    const std::filesystem::path store = m_Settings.persistentPath / "prefs.db";
+    const std::filesystem::path copy = m_Folder.Path() / "prefs.db.killed";
+    const bool isStored = std::filesystem::exists(store);
+    if (isStored)
+        std::filesystem::copy_file(store, copy, std::filesystem::copy_options::overwrite_existing);
+    Stop();
+    std::filesystem::remove(store);
+    std::filesystem::remove(store.string() + "-journal");
+    if (isStored)
+        std::filesystem::rename(copy, store);
+}
+
 void EngineTest::Step(int frames)
 {
     while (frames-- > 0)

@@ -26,6 +26,8 @@ protected:
     // Ends the run, if there is one, and starts another from `m_Settings` on the same persistent folder.
     void Restart();
     void Stop();
+    // Ends the run as a kill would: no hook of its end runs, and the store holds only what its last flush wrote.
+    void KillProcess();
 
     void Step(int frames = 1);
     void RunFor(double seconds);

@@ -116,6 +116,21 @@ void GameTest::AddFrameModel(int modelId, const std::string& atlas, int side) co
     Client::ModelReference::AddReference(std::move(row));
 }
 
+std::string GameTest::RecordKey(int number)
+{
+    return "Version1G1D" + std::to_string(number);
+}
+
+std::vector<std::string> GameTest::StoredEntries(int first)
+{
+    namespace Preferences = Engine::Preferences;
+    std::vector<std::string> values;
+    for (int n = first; Preferences::HasKey(RecordKey(n)); ++n)
+        values.push_back(Engine::Format("{0} {1} {2}", Preferences::GetInt(RecordKey(n)),
+                                        Preferences::GetFloat(RecordKey(n)), Preferences::GetString(RecordKey(n))));
+    return values;
+}
+
 void GameTest::StartRun(std::string scene)
 {
     m_Settings.startScene = std::move(scene);

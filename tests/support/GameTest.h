@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The whole game, on the shipped content, without a window. A test calls `Launch` once it has set what it needs:
 //
@@ -40,6 +41,11 @@ protected:
     // A frame model of the running game, with the clips "idle", "walk", "attack" and "die" of two frames each: blank
     // squares `side` units wide, in an atlas of its own.
     void AddFrameModel(int modelId, const std::string& atlas, int side) const;
+
+    // The key of the player record's entry with that number, counted from 1.
+    static std::string RecordKey(int number);
+    // Every stored entry of the player record from that number on, whatever its type.
+    static std::vector<std::string> StoredEntries(int first);
 
 private:
     void StartRun(std::string scene);

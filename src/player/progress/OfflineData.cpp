@@ -19,7 +19,7 @@ void OfflineData::ReadData(SerializeReader& reader)
 
 void OfflineData::SaveData(SerializeWriter& writer) const
 {
-    writer.WriteString(DateTime::Now().ToString());
+    writer.WriteString((m_IsOwed ? m_ExitTime : DateTime::Now()).ToString());
     writer.WriteInt(m_UseTimeLength);
     writer.WriteInt(m_OfflineRef ? m_OfflineRef->Id : 0);
 }
@@ -35,8 +35,19 @@ int OfflineData::Check()
         const auto away = std::chrono::duration_cast<std::chrono::hours>(now - m_ExitTime);
         m_CurrentHours = std::min(Remain(), Engine::Saturate(away.count()));
     }
-    m_ExitTime = now;
-    m_UseTimeLength += m_CurrentHours;
+    m_IsOwed = m_CurrentHours > 0;
+    if (!m_IsOwed)
+        m_ExitTime = now;
+    return m_CurrentHours;
+}
+
+int OfflineData::Settle()
+{
+    if (!std::exchange(m_IsOwed, false))
+        return 0;
+    // The minutes beyond the last whole hour are lost.
+    m_ExitTime = DateTime::Now();
+    m_UseTimeLength = Engine::SaturatingAdd(m_UseTimeLength, m_CurrentHours);
     return m_CurrentHours;
 }
 

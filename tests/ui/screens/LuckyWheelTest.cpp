@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/text/Format.h"
+#include "engine/services/Preferences.h"
 #include "framework/tables/items/EquipReference.h"
 #include "platform/AdsController.h"
 #include "player/MainPlayer.h"
@@ -124,13 +125,35 @@ TEST_F(LuckyWheel, ClosingItPaysTheSpinOnce)
     ExpectPrizes(2);
 }
 
-TEST_F(LuckyWheel, QuittingInMidSpinKeepsThePrize)
+TEST_F(LuckyWheel, ASpinThatIsPaidForIsSavedWithItsPrize)
+{
+    const std::pair<const char*, std::function<void()>> ends[] = {{"quit", [this] { Stop(); }},
+                                                                  {"killed", [this] { KillProcess(); }}};
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        Engine::Preferences::DeleteAll();
+        OpenWithFreeSpins(1);
+        Click(FreeButton);
+        // Past the periodic save, and before the light stops.
+        RunFor(3.2);
+        end();
+        LaunchAtPeace();
+        EXPECT_EQ(Machine().LotteryFreeCount(), 1);
+        ExpectPrizes(1);
+    }
+}
+
+TEST_F(LuckyWheel, TheSavedPrizeIsTheOneThatIsPaid)
 {
     OpenWithFreeSpins(1);
     Click(FreeButton);
-    RunFor(3.2);
-    LaunchAtPeace();
-    EXPECT_EQ(Machine().LotteryFreeCount(), 1);
+    RunFor(1);
+    Machine().SaveData();
+    // The stamp and the seconds played change with every save.
+    const auto owed = StoredEntries(5);
+    ASSERT_TRUE(RunUntil([] { return IsShown("SheetShowAward"); }, 10));
+    Machine().SaveData();
+    EXPECT_EQ(StoredEntries(5), owed);
     ExpectPrizes(1);
 }
 

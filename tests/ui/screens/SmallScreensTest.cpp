@@ -89,23 +89,41 @@ TEST_F(SmallScreens, OfflineSuppliesOutlastAVideoThatCannotBeShown)
     EXPECT_FALSE(IsShown("sheetoffline"));
 }
 
-TEST_F(SmallScreens, OfflineSuppliesArePaidOnceUnlessThePlayerDeclinesThem)
+TEST_F(SmallScreens, OfflineSuppliesArePaidOnceUnlessThePlayerDeclinesThemOrTheRunEnds)
 {
-    const std::tuple<const char*, std::function<void()>, int> ways[] = {
-        {"taken", [this] { Click("sheetoffline/Panel/btn1"); }, 1},
-        {"declined", [this] { Click("sheetoffline/Panel/close"); }, 0},
-        {"death", Die, 1},
-        {"quitting", [this] { LaunchAtPeace(); }, 1}};
-    for (const auto& [name, close, boxes] : ways) {
+    // What the way pays in plain boxes an hour, and whether the next start offers the hours again.
+    const std::tuple<const char*, std::function<void()>, int, bool> ways[] = {
+        {"taken", [this] { Click("sheetoffline/Panel/btn1"); }, 1, false},
+        {"declined", [this] { Click("sheetoffline/Panel/close"); }, 0, false},
+        {"death", Die, 1, false},
+        {"quitting", [this] { LaunchAtPeace(); }, 0, true},
+        {"killed",
+         [this] {
+             KillProcess();
+             LaunchAtPeace();
+         },
+         0, true}};
+    for (const auto& [name, close, boxes, isOfferedAgain] : ways) {
+        SCOPED_TRACE(name);
         ComeBackAfterHours(1);
         const int money = Machine().Money();
+        const int hours = Machine().GetOfflineData().CurrentHours();
         const auto* row = OfflineRewardReference::FindORR(Machine().MaxStageId());
         const int boxMoney = BoxReference::GetReference(row->NormalBoxId)->Money;
-        ASSERT_TRUE(IsShown("sheetoffline") && boxMoney > 0) << name;
+        ASSERT_TRUE(IsShown("sheetoffline") && hours > 0 && boxMoney > 0);
+        // A save while the screen is open.
+        RunFor(3.5);
         close();
         RunFor(0.2);
-        EXPECT_FALSE(IsShown("sheetoffline")) << name;
-        EXPECT_EQ(Machine().Money() - money, boxes * boxMoney) << name;
+        EXPECT_EQ(IsShown("sheetoffline"), isOfferedAgain);
+        EXPECT_EQ(Machine().Money() - money, boxes * hours * boxMoney);
+
+        RunFor(3.5);
+        KillProcess();
+        LaunchAtPeace();
+        EXPECT_EQ(IsShown("sheetoffline"), isOfferedAgain) << "after a kill as well";
+        if (isOfferedAgain)
+            Click("sheetoffline/Panel/btn1");
     }
 }
 

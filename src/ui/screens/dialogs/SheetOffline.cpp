@@ -31,28 +31,25 @@ void SheetOffline::Show(int hours)
     m_AwaitsAnswer = true;
 }
 
-// The fight goes on behind the screen, and a death or a tutorial step pushes it aside.
+// The fight goes on behind the screen, and a death or a tutorial step pushes it aside. At the end of a run the offer
+// stands instead: the record still owes the hours, and the next start offers them again.
 void SheetOffline::OnDestroy(Gui::ControlBehaviour*)
 {
     if (std::exchange(m_AwaitsAnswer, false) && !Engine::Application::IsShuttingDown())
         MainPlayer::Instance()->ObtainOfflineReward(false);
 }
 
-void SheetOffline::OnApplicationQuit()
-{
-    if (std::exchange(m_AwaitsAnswer, false)) {
-        MainPlayer::Instance()->ObtainOfflineReward(false);
-        MainPlayer::Instance()->SaveData();
-    }
-}
-
 void SheetOffline::OnClickButton(const Gui::GuiButton* button)
 {
+    MainPlayer& player = *MainPlayer::Instance();
     if (button == m_Btn1.get())
-        MainPlayer::Instance()->ObtainOfflineReward(false);
-    // Without a video the offer stands, so that the supplies are not lost.
+        player.ObtainOfflineReward(false);
+    if (button == m_CloseBtn.get())
+        player.GetOfflineData().Settle(); // declined
+    // Without a video the offer stands, so that the supplies are not lost. A video cut short pays the plain ones.
     if (button == m_Btn2.get() &&
-        !AdvManager::OpenAd([] { MainPlayer::Instance()->ObtainOfflineReward(true); }, AnalyticsEventName::AdvOffline))
+        !AdvManager::OpenAd([] { MainPlayer::Instance()->ObtainOfflineReward(true); }, AnalyticsEventName::AdvOffline,
+                            [] { MainPlayer::Instance()->ObtainOfflineReward(false); }))
         return;
     m_AwaitsAnswer = false;
     CloseSheet();

@@ -5,7 +5,7 @@
 namespace Client {
 
 // Offers the supplies that gathered while the game was closed: plain ones, or better ones for a video. The hours
-// are used up once they are offered, so an offer that goes before the player has answered pays the plain ones.
+// stay owed until the player has answered, or the screen is pushed aside, which pays the plain ones.
 class SheetOffline : public SheetControl<SheetOffline> {
 public:
     static SheetOffline* OpenSheet();
@@ -16,7 +16,6 @@ public:
 
 protected:
     void OnDestroy(Gui::ControlBehaviour*) override;
-    void OnApplicationQuit() override;
 
 private:
     void OnClickButton(const Gui::GuiButton* button);

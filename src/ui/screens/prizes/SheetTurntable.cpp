@@ -1,6 +1,7 @@
 #include "ui/screens/prizes/SheetTurntable.h"
 
 #include "battle/GameManager.h"
+#include "engine/Runtime.h"
 #include "engine/core/math/Random.h"
 #include "framework/Global.h"
 #include "framework/tables/battle/AudioReference.h"
@@ -149,11 +150,13 @@ void SheetTurntable::OnClickButton(const Gui::GuiButton* button)
         return;
     }
 
-    const auto onWatched = [wheel = Engine::Ref<SheetTurntable>(this), prize = *m_Offered] {
-        if (wheel && wheel->Window() && wheel->m_Offered)
+    const auto onWatched = [wheel = Engine::Ref<SheetTurntable>(this), prize = *m_Offered]() mutable {
+        if (wheel && wheel->Window() && wheel->m_Offered) {
             wheel->StartDraw();
-        else
+        } else {
+            prize.Owe();
             prize.PayAndShow(nullptr);
+        }
     };
     AdvManager::OpenAd(onWatched, AnalyticsEventName::AdvLottery);
 }
@@ -163,6 +166,7 @@ void SheetTurntable::StartDraw()
     if (!m_Offered)
         return;
     m_Owed = std::exchange(m_Offered, std::nullopt);
+    m_Owed->Owe();
     EnableButtons(false);
     StartDraw(0, [this] { OnLanded(); });
 }
@@ -197,31 +201,29 @@ void SheetTurntable::OnDestroy(Gui::ControlBehaviour*)
 {
     m_TurnTask.Kill();
     m_WaitTask.Kill();
-    if (const auto prize = std::exchange(m_Owed, std::nullopt))
+    // As the run ends, the record holds what is owed.
+    if (const auto prize = std::exchange(m_Owed, std::nullopt); prize && !Engine::Application::IsShuttingDown())
         prize->PayAndShow(nullptr);
 }
 
-// The record already counts the spin as used.
-void SheetTurntable::OnApplicationQuit()
-{
-    if (const auto prize = std::exchange(m_Owed, std::nullopt)) {
-        prize->Pay();
-        MainPlayer::Instance()->SaveData();
-    }
-}
-
-std::shared_ptr<ClientItem> SheetTurntable::Prize::Pay() const
+void SheetTurntable::Prize::Owe()
 {
     MainPlayer& player = *MainPlayer::Instance();
-    auto item = ItemManager::CreateItem(entry);
+    item = ItemManager::CreateItem(entry);
+    player.ExpectItem(item);
+    player.ExpectMoney(money);
+}
+
+void SheetTurntable::Prize::Pay() const
+{
+    MainPlayer& player = *MainPlayer::Instance();
     player.AddItemToBag(item, true);
-    player.AddMoney(money);
-    return item;
+    player.AddExpectedMoney(money);
 }
 
 void SheetTurntable::Prize::PayAndShow(std::function<void()> onConfirm) const
 {
-    const auto item = Pay();
+    Pay();
     if (SheetShowAward* award = SheetShowAward::OpenSheet())
         award->ShowAward(money, {item}, std::move(onConfirm));
 }

@@ -15,7 +15,7 @@ class GuiTurntableItem;
 class LotteryReference;
 
 // The lucky wheel. The prize is drawn before the spin, which is only for show: once a spin has been paid for, its prize
-// is paid exactly once, whatever becomes of the screen.
+// is owed, so that a save holds it, and it is paid exactly once, whatever becomes of the screen.
 class SheetTurntable : public SheetButton<SheetTurntable> {
 public:
     using BoxItem = BoxReference::BoxItem;
@@ -42,15 +42,17 @@ public:
 protected:
     void OnClick() override { CloseSheet(); }
     void OnDestroy(Gui::ControlBehaviour*) override;
-    void OnApplicationQuit() override;
 
 private:
     struct Prize {
         BoxItem entry;
         int money = 0;
+        std::shared_ptr<ClientItem> item; // made once the spin is paid for
 
-        // Gives the item, even when a full bag refused it.
-        std::shared_ptr<ClientItem> Pay() const;
+        // Makes the item, and tells the player's record to count it and the gold as won.
+        void Owe();
+        // A full bag refuses the item; the award screen still shows it.
+        void Pay() const;
         void PayAndShow(std::function<void()> onConfirm) const;
     };
 
