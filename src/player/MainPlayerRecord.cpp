@@ -115,9 +115,6 @@ void MainPlayer::ReadData(SerializeReader& reader)
     std::erase_if(m_ChipBag, [](const auto& chip) { return !chip->ChipRef(); });
 
     reader.ReadData(m_ChallengeList);
-    std::erase_if(m_ChallengeList, [](const auto& challenge) { return !challenge->ChallengeRef(); });
-    for (int index = 0; const auto& challenge : m_ChallengeList)
-        challenge->SetIndex(index++);
 
     ReadMissions(reader);
 

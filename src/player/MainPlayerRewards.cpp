@@ -8,6 +8,7 @@
 #include "player/items/ItemManager.h"
 #include "player/progress/ClientChallenge.h"
 #include "player/progress/ClientMission.h"
+#include "player/save/SavedRow.h"
 #include "ui/hints/ScrollHintText.h"
 #include "world/bars/SpriteOpenBox.h"
 #include "world/drops/DropEffect.h"
@@ -170,11 +171,14 @@ void MainPlayer::ObtainOfflineReward(bool adv)
             DrawGiftToBag(adv ? row->AdvanceBoxId : row->NormalBoxId);
 }
 
+// A challenge that a later package adds takes its place in the table, won by nobody yet.
 void MainPlayer::InitChallengeList()
 {
-    if (m_ChallengeList.empty())
-        for (const ChallengeReference* row : ChallengeReference::Values())
-            m_ChallengeList.push_back(ClientChallenge::Create(row, static_cast<int>(m_ChallengeList.size())));
+    m_ChallengeList =
+        FollowTable<ChallengeReference>(m_ChallengeList, &ClientChallenge::ChallengeRef,
+                                        [](const ChallengeReference* row) { return ClientChallenge::Create(row, 0); });
+    for (int index = 0; const auto& challenge : m_ChallengeList)
+        challenge->SetIndex(index++);
 }
 
 ClientChallenge* MainPlayer::FindChallenge(int id) const

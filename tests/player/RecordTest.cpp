@@ -254,6 +254,61 @@ TEST_F(RecordTest, EntriesWhoseRowsAreGoneAreDroppedAndTheRestStaysAligned)
     EXPECT_EQ(Me().CurHp(), 123);
 }
 
+TEST_F(RecordTest, RowsThatALaterPackageAddsJoinTheRecordWhereTheTableHasThem)
+{
+    const auto challenges = [](std::initializer_list<int> ids) {
+        std::string rows;
+        for (const int id : ids)
+            rows += Engine::Format(
+                "{0} Den{0} 101 boss_hornet Queen 0 1 31|100 96 2 104 MapHive boss_hornet 0 0 Woods\n", id);
+        return rows;
+    };
+    ReplaceTable("reward.txt", challenges({1, 3}));
+    ReplaceTable("openfunction.txt", "1 1 1 0 1");
+    Play();
+    Me().GetChallenge(0)->SetComplete(true);
+    Me().GetChallenge(1)->SetReliveRemainCount(1);
+    Me().GetUnlockFunction().Execute(UnlockMode::FinishStage, 1);
+    ASSERT_TRUE(Me().GetUnlockFunction().CheckUnlock(UnlockFuncKind::PetButton)) << "the last row opens everything";
+    const int holes = Me().GetChipMaxHole();
+
+    // A challenge in the middle of the table, and a pet button and a chip hole after two more stages.
+    ReplaceTable("reward.txt", challenges({1, 2, 3}));
+    ReplaceTable("openfunction.txt", "1 1 1 0 1 \n 2 1 2 0 0 \n 3 1 2 0 6");
+    SaveAndPlayAgain();
+
+    struct Expected {
+        int id;
+        bool isCompleted;
+        int relives;
+    };
+    const Expected expected[] = {{1, true, 0}, {2, false, 0}, {3, false, 1}};
+    for (int index = 0; const auto& [id, isCompleted, relives] : expected) {
+        const ClientChallenge* challenge = Me().GetChallenge(index);
+        ASSERT_TRUE(challenge) << index;
+        EXPECT_EQ(challenge->Id(), id);
+        EXPECT_EQ(challenge->Index(), index++);
+        EXPECT_EQ(challenge->IsCompleted(), isCompleted) << id;
+        EXPECT_EQ(challenge->ReliveRemainCount(), relives) << id;
+    }
+    EXPECT_FALSE(Me().GetChallenge(3));
+    EXPECT_EQ(Me().GetCurrentChallenge()->Id(), 2);
+
+    UnlockFunction& unlocks = Me().GetUnlockFunction();
+    EXPECT_TRUE(unlocks.CheckUnlock(UnlockFuncKind::SBullet));
+    EXPECT_FALSE(unlocks.CheckUnlock(UnlockFuncKind::PetButton));
+    EXPECT_FALSE(unlocks.CheckUnlock(UnlockFuncKind::Lottery)) << "no row opens it, and not every row is open";
+    EXPECT_EQ(Me().GetChipMaxHole(), holes) << "a joined row grants its hole when it opens";
+    std::vector<UnlockFuncKind> opened;
+    const auto connection = unlocks.onUnlockFunction.Connect([&](auto* entry) { opened.push_back(entry->FuncKind()); });
+    unlocks.Execute(UnlockMode::FinishStage, 1);
+    EXPECT_TRUE(opened.empty());
+    unlocks.Execute(UnlockMode::FinishStage, 1);
+    EXPECT_THAT(opened, testing::UnorderedElementsAre(UnlockFuncKind::PetButton, UnlockFuncKind::AddChipHole));
+    EXPECT_EQ(Me().GetChipMaxHole(), holes + 1);
+    EXPECT_TRUE(unlocks.CheckUnlock(UnlockFuncKind::Lottery));
+}
+
 TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
 {
     Play();

@@ -53,11 +53,9 @@ void UnlockFunction::ClientFunc::SetValue(int value)
 
 void UnlockFunction::ReadData(SerializeReader& reader)
 {
-    // The saved count is stale once an entry has lost its row, so the entries are counted afresh.
+    // The saved count is stale once rows have come or gone, so `Init` counts the entries afresh.
     reader.ReadInt();
     reader.ReadData(m_FuncList);
-    std::erase_if(m_FuncList, [](const ClientFunc& entry) { return !entry.UnlockFuncRef(); });
-    m_FinishCount = static_cast<int>(std::ranges::count_if(m_FuncList, &ClientFunc::IsOk));
 }
 
 void UnlockFunction::SaveData(SerializeWriter& writer) const
@@ -68,9 +66,10 @@ void UnlockFunction::SaveData(SerializeWriter& writer) const
 
 void UnlockFunction::Init()
 {
-    if (m_FuncList.empty())
-        for (const UnlockFunctionReference* row : UnlockFunctionReference::Values())
-            m_FuncList.emplace_back(row, 0);
+    // A joined row starts from nothing; its pet or chip place comes when it unlocks, as with any other row.
+    m_FuncList = FollowTable<UnlockFunctionReference>(
+        m_FuncList, &ClientFunc::UnlockFuncRef, [](const UnlockFunctionReference* row) { return ClientFunc(row, 0); });
+    m_FinishCount = static_cast<int>(std::ranges::count_if(m_FuncList, &ClientFunc::IsOk));
 }
 
 void UnlockFunction::Execute(UnlockMode mode, int value)

@@ -37,10 +37,12 @@ public:
     void ReadData(SerializeReader& reader) override;
     void SaveData(SerializeWriter& writer) const override;
 
-    // Gives a new game one entry for each row.
+    // Completes a loaded record: one entry for each row, in table order, a row that the record lacks starting afresh.
     void Init();
     void Execute(UnlockMode mode, int value);
     bool CheckUnlock(UnlockFuncKind kind) const;
+    // In table order.
+    const std::vector<ClientFunc>& Entries() const { return m_FuncList; }
 
     Engine::Event<ClientFunc*> onUnlockFunction;
 
