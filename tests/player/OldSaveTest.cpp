@@ -166,7 +166,9 @@ TEST_F(OldSaveTest, TheFirstLayoutLoadsWholeAndSavesBackTheSame)
     EXPECT_EQ(offline.CurrentHours(), 7);
     ASSERT_TRUE(offline.OfflineRef());
     EXPECT_EQ(offline.OfflineRef()->Id, 16);
-    EXPECT_EQ(offline.Remain(), offline.MaxTimeLength() - 5 - 7);
+    // Owed, not yet granted.
+    EXPECT_TRUE(offline.IsOwed());
+    EXPECT_EQ(offline.Remain(), offline.MaxTimeLength() - 5);
 
     const Item items[] = {
         {Weapon, 1, 1, 1, false, false, {{Kind::AttackBasePoint, {40}}, {Kind::Stability, {80}}}, {}},
@@ -301,15 +303,10 @@ TEST_F(OldSaveTest, TheFirstLayoutLoadsWholeAndSavesBackTheSame)
         EXPECT_EQ(Me().GetGuide().IsFinish(step),
                   step == GuideType::UsePet || step == GuideType::UseChip || step == GuideType::UseWeapon);
 
-    // Straight back: the same entries, but for the exit time and the hours granted since.
+    // Straight back, with the offline hours still owed: the very same entries, exit time and hours granted too.
     Me().SaveData();
     for (const Entry& entry : saved)
-        if (entry.key == "Version1G1D1")
-            EXPECT_THAT(Stored(entry.key).typeAndValue, testing::StartsWith("text 2031-02-03 17:05:"));
-        else if (entry.key == "Version1G1D2")
-            EXPECT_EQ(Stored(entry.key).typeAndValue, "int 12");
-        else
-            EXPECT_EQ(Stored(entry.key), entry);
+        EXPECT_EQ(Stored(entry.key), entry);
     EXPECT_FALSE(Preferences::HasKey("Version1G1D361"));
 }
 
