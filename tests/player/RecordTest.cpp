@@ -268,21 +268,30 @@ TEST_F(RecordTest, EntriesWhoseRowsAreGoneAreDroppedAndTheRestStaysAligned)
 TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
 {
     Play();
+    Me().SetStageId(9);
     Me().SaveData();
-    constexpr int BattleFieldKey = 10;
-    constexpr int ChipCountKey = 12;
-    for (const auto& [key, value] : {std::pair(BattleFieldKey, 9), {ChipCountKey, -1}, {ChipCountKey, 1 << 30}}) {
-        Preferences::SetInt(Key(key), value);
+    const std::pair<std::string, int> damages[] = {
+        {Key(10), 9}, {Key(12), -1}, {Key(12), 1 << 30}, {"DataVersion", 2}}; // the battle field, the chips' count
+    for (const auto& [key, value] : damages) {
+        const bool hadKey = Preferences::HasKey(key);
+        const int old = Preferences::GetInt(key);
+        Preferences::SetInt(key, value);
         const auto damaged = StoredRecord();
 
-        EXPECT_FALSE(TryLaunch());
+        EXPECT_FALSE(TryLaunch()) << key;
         EXPECT_THAT(Engine::Application::Failure(), testing::HasSubstr("The saved game cannot be read"));
         TakeErrors("The saved game");
         RunFor(4);
         Me().SaveData();
-        EXPECT_EQ(StoredRecord(), damaged);
-        Preferences::SetInt(Key(key), 0);
+        // The failed run ends as a quit.
+        m_Settings.startScene.clear();
+        Restart();
+        EXPECT_EQ(StoredRecord(), damaged) << key;
+        EXPECT_EQ(Preferences::GetInt(key), value) << key;
+        hadKey ? Preferences::SetInt(key, old) : Preferences::DeleteKey(key);
     }
+    Play();
+    EXPECT_EQ(Me().StageId(), 9);
 }
 
 TEST_F(RecordTest, OfflineHoursComeFromOneAllowanceForEachRow)
