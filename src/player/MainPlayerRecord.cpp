@@ -88,13 +88,12 @@ bool MainPlayer::SaveData()
 {
     if (!m_IsLoaded)
         return false;
+    SerializeWriter writer(DataVersion::Version1, RecordInstance);
     try {
-        SerializeWriter writer(DataVersion::Version1, RecordInstance);
         SaveData(writer);
         return writer.Save();
     } catch (const std::exception& error) {
-        // The next flush would store the start of this record with the end of the last one.
-        Engine::Preferences::DiscardChanges();
+        writer.Discard();
         Engine::Logger::Exception(error, "saving the game");
         return false;
     }

@@ -4,6 +4,7 @@
 #include "battle/roles/Pet.h"
 #include "engine/core/text/Format.h"
 #include "engine/services/Preferences.h"
+#include "framework/SoundManager.h"
 #include "framework/tables/battle/ChallengeReference.h"
 #include "framework/tables/battle/ModelReference.h"
 #include "framework/tables/items/ChipReference.h"
@@ -145,6 +146,10 @@ TEST_F(RecordTest, ASaveThatThrowsLeavesTheLastRecordWholeAndSavingGoesOn)
     const auto chip = std::make_shared<UnsavableChip>(ChipReference::GetReference(Shipped::BlueChip));
     Me().BagAddChip(chip);
     Me().SetLotteryFreeCount(2);
+    // Settings that are not part of the record wait for the next flush.
+    auto& sound = Framework::SoundManager::Instance();
+    sound.SetSoundSwitch(false);
+    sound.SetMusicSwitch(false);
     RunFor(3);
     EXPECT_EQ(TakeErrors("unsavable"), 1);
     EXPECT_EQ(StoredRecord(), saved);
