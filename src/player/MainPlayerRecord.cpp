@@ -67,6 +67,8 @@ bool MainPlayer::Start()
     }
     m_IsLoaded = true;
     m_SaveTask = ScheduleManager::Schedule([this] { SavePeriodically(); }, SaveSeconds, ScheduleManager::Forever);
+    // However the game is quit, and after the screens have paid what they owe.
+    m_QuitSave = Engine::Application::OnQuit().Connect([this] { SaveData(); });
 
     const int hours = m_OfflineData.Check();
     if (SheetOffline* sheet = hours > 0 ? SheetOffline::OpenSheet() : nullptr)

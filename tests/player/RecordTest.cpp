@@ -18,6 +18,9 @@
 #include "ui/screens/dialogs/SheetOffline.h"
 #include "world/models/RoleModel.h"
 
+#include <csignal>
+#include <cstdlib>
+
 using namespace Client;
 using namespace std::chrono_literals;
 namespace Preferences = Engine::Preferences;
@@ -157,6 +160,53 @@ TEST_F(RecordTest, ASaveThatThrowsLeavesTheLastRecordWholeAndSavingGoesOn)
     Me().BagRemoveChip(chip->UniqueId());
     RunFor(3);
     EXPECT_EQ(Preferences::GetInt(Key(5)), 2);
+    Play();
+    EXPECT_FALSE(Framework::SoundManager::Instance().SoundSwitch());
+    EXPECT_FALSE(Framework::SoundManager::Instance().MusicSwitch());
+}
+
+TEST_F(RecordTest, QuittingSavesTheRecordOnceTheScreensHaveSettled)
+{
+    // Like a screen that pays what it owes as the game quits.
+    struct PaysAtQuit : Engine::Behaviour {
+        void OnApplicationQuit() override { Me().AddMoney(5); }
+    };
+
+    Play();
+    ASSERT_TRUE(RunUntil([] { return Preferences::HasKey(Key(1)); }, 3));
+    RunFor(2);
+    Me().SetMoney(1000);
+    Engine::SceneObject::Create("payer")->AddComponent<PaysAtQuit>();
+    const std::string quitTime = Engine::DateTime::Now().ToString();
+    Engine::Application::Quit();
+
+    Launch();
+    EXPECT_EQ(Preferences::GetString(Key(1)), quitTime);
+    EXPECT_EQ(Me().Money(), 1005);
+}
+
+// On a desktop they come as the window's close button does.
+TEST_F(RecordTest, ATerminateOrInterruptSignalSavesTheRecord)
+{
+    // A window that shows nothing, and a sound card that plays nothing.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        // A shell starts a job in the background with interrupts ignored, and the library then leaves them so.
+        std::signal(signal, SIG_DFL);
+        m_Settings.display = Engine::Display::Window;
+        Play();
+        Me().SetMoney(signal);
+        std::raise(signal);
+        Step();
+        EXPECT_TRUE(Engine::Application::IsQuitting()) << signal;
+
+        m_Settings.display = Engine::Display::None;
+        Launch();
+        EXPECT_EQ(Me().Money(), signal);
+    }
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(RecordTest, ARichGameComesBackTheSame)
