@@ -40,6 +40,7 @@ struct RunState {
     bool isQuitting = false;
     bool isShuttingDown = false;
     bool isHidden = false;
+    Event<> onQuit;
 };
 
 // The first value of a run, and so the last to go.
@@ -71,6 +72,8 @@ Runtime::Runtime(RunSettings settings)
 Runtime::~Runtime()
 {
     Scene::ForEachRunning(&Behaviour::OnApplicationQuit);
+    if (Application::IsQuitting())
+        Guarded([] { s_Run->onQuit(); }, "quitting");
     Shutdown();
 }
 
@@ -177,6 +180,11 @@ void Fail(std::string message)
     if (s_Run->failure.empty())
         s_Run->failure = std::move(message);
     Quit();
+}
+
+Event<>& OnQuit()
+{
+    return s_Run->onQuit;
 }
 
 bool IsQuitting()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/RunSettings.h"
+#include "engine/core/Event.h"
 
 #include <functional>
 
@@ -37,6 +38,10 @@ RunSettings& Settings();
 
 // Ends the run after this frame.
 void Quit();
+// Raised once as a run that was asked to quit ends (by `Quit`, `Fail`, the window's close button, or a terminate or
+// interrupt signal to a windowed run), after every `Behaviour::OnApplicationQuit`: the last moment to save, with
+// whatever those have settled. A run that is merely destroyed, as between tests, does not raise it.
+Event<>& OnQuit();
 // Ends the run after this frame with a message for the user and a non-zero exit status.
 void Fail(std::string message);
 bool IsQuitting();

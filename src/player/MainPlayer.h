@@ -277,6 +277,7 @@ private:
     bool m_IsLoaded = false;
     int m_FailedSaves = 0; // in a row
     Framework::ScopedTask m_SaveTask;
+    Engine::Connection m_QuitSave;
 
     std::vector<std::shared_ptr<ClientEquip>> m_EquipBag;
     std::vector<std::shared_ptr<ClientChip>> m_ChipBag;

@@ -66,6 +66,8 @@ bool MainPlayer::Start()
     }
     m_IsLoaded = true;
     m_SaveTask = ScheduleManager::Schedule([this] { SavePeriodically(); }, SaveSeconds, ScheduleManager::Forever);
+    // However the game is quit, and after the screens have paid what they owe.
+    m_QuitSave = Engine::Application::OnQuit().Connect([this] { SaveData(); });
 
     const int hours = m_OfflineData.Check();
     if (SheetOffline* sheet = hours > 0 ? SheetOffline::OpenSheet() : nullptr)
@@ -87,13 +89,12 @@ bool MainPlayer::SaveData()
 {
     if (!m_IsLoaded)
         return false;
+    SerializeWriter writer(DataVersion::Version1, RecordInstance);
     try {
-        SerializeWriter writer(DataVersion::Version1, RecordInstance);
         SaveData(writer);
         return writer.Save();
     } catch (const std::exception& error) {
-        // The next flush would store the start of this record with the end of the last one.
-        Engine::Preferences::DiscardChanges();
+        writer.Discard();
         Engine::Logger::Exception(error, "saving the game");
         return false;
     }

@@ -4,6 +4,7 @@
 #include "battle/roles/Pet.h"
 #include "engine/core/text/Format.h"
 #include "engine/services/Preferences.h"
+#include "framework/SoundManager.h"
 #include "framework/tables/battle/ChallengeReference.h"
 #include "framework/tables/battle/ModelReference.h"
 #include "framework/tables/items/ChipReference.h"
@@ -16,6 +17,9 @@
 #include "player/progress/LevelData.h"
 #include "ui/screens/dialogs/SheetOffline.h"
 #include "world/models/RoleModel.h"
+
+#include <csignal>
+#include <cstdlib>
 
 using namespace Client;
 using namespace std::chrono_literals;
@@ -134,6 +138,10 @@ TEST_F(RecordTest, ASaveThatThrowsLeavesTheLastRecordWholeAndSavingGoesOn)
     const auto chip = std::make_shared<UnsavableChip>(ChipReference::GetReference(Shipped::BlueChip));
     Me().BagAddChip(chip);
     Me().SetLotteryFreeCount(2);
+    // Settings that are not part of the record wait for the next flush.
+    auto& sound = Framework::SoundManager::Instance();
+    sound.SetSoundSwitch(false);
+    sound.SetMusicSwitch(false);
     RunFor(3);
     EXPECT_EQ(TakeErrors("unsavable"), 1);
     EXPECT_EQ(StoredRecord(), saved);
@@ -141,6 +149,53 @@ TEST_F(RecordTest, ASaveThatThrowsLeavesTheLastRecordWholeAndSavingGoesOn)
     Me().BagRemoveChip(chip->UniqueId());
     RunFor(3);
     EXPECT_EQ(Preferences::GetInt(RecordKey(5)), 2);
+    Play();
+    EXPECT_FALSE(Framework::SoundManager::Instance().SoundSwitch());
+    EXPECT_FALSE(Framework::SoundManager::Instance().MusicSwitch());
+}
+
+TEST_F(RecordTest, QuittingSavesTheRecordOnceTheScreensHaveSettled)
+{
+    // Like a screen that pays what it owes as the game quits.
+    struct PaysAtQuit : Engine::Behaviour {
+        void OnApplicationQuit() override { Me().AddMoney(5); }
+    };
+
+    Play();
+    ASSERT_TRUE(RunUntil([] { return Preferences::HasKey(RecordKey(1)); }, 3));
+    RunFor(2);
+    Me().SetMoney(1000);
+    Engine::SceneObject::Create("payer")->AddComponent<PaysAtQuit>();
+    const std::string quitTime = Engine::DateTime::Now().ToString();
+    Engine::Application::Quit();
+
+    Launch();
+    EXPECT_EQ(Preferences::GetString(RecordKey(1)), quitTime);
+    EXPECT_EQ(Me().Money(), 1005);
+}
+
+// On a desktop they come as the window's close button does.
+TEST_F(RecordTest, ATerminateOrInterruptSignalSavesTheRecord)
+{
+    // A window that shows nothing, and a sound card that plays nothing.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        // A shell starts a job in the background with interrupts ignored, and the library then leaves them so.
+        std::signal(signal, SIG_DFL);
+        m_Settings.display = Engine::Display::Window;
+        Play();
+        Me().SetMoney(signal);
+        std::raise(signal);
+        Step();
+        EXPECT_TRUE(Engine::Application::IsQuitting()) << signal;
+
+        m_Settings.display = Engine::Display::None;
+        Launch();
+        EXPECT_EQ(Me().Money(), signal);
+    }
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(RecordTest, ARichGameComesBackTheSame)
@@ -312,21 +367,30 @@ TEST_F(RecordTest, RowsThatALaterPackageAddsJoinTheRecordWhereTheTableHasThem)
 TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
 {
     Play();
+    Me().SetStageId(9);
     Me().SaveData();
-    constexpr int BattleFieldKey = 10;
-    constexpr int ChipCountKey = 12;
-    for (const auto& [key, value] : {std::pair(BattleFieldKey, 9), {ChipCountKey, -1}, {ChipCountKey, 1 << 30}}) {
-        Preferences::SetInt(RecordKey(key), value);
+    const std::pair<std::string, int> damages[] = {
+        {RecordKey(10), 9}, {RecordKey(12), -1}, {RecordKey(12), 1 << 30}, {"DataVersion", 2}}; // the battle field, the chips' count
+    for (const auto& [key, value] : damages) {
+        const bool hadKey = Preferences::HasKey(key);
+        const int old = Preferences::GetInt(key);
+        Preferences::SetInt(key, value);
         const auto damaged = StoredRecord();
 
-        EXPECT_FALSE(TryLaunch());
+        EXPECT_FALSE(TryLaunch()) << key;
         EXPECT_THAT(Engine::Application::Failure(), testing::HasSubstr("The saved game cannot be read"));
         TakeErrors("The saved game");
         RunFor(4);
         Me().SaveData();
-        EXPECT_EQ(StoredRecord(), damaged);
-        Preferences::SetInt(RecordKey(key), 0);
+        // The failed run ends as a quit.
+        m_Settings.startScene.clear();
+        Restart();
+        EXPECT_EQ(StoredRecord(), damaged) << key;
+        EXPECT_EQ(Preferences::GetInt(key), value) << key;
+        hadKey ? Preferences::SetInt(key, old) : Preferences::DeleteKey(key);
     }
+    Play();
+    EXPECT_EQ(Me().StageId(), 9);
 }
 
 TEST_F(RecordTest, OfflineHoursComeFromOneAllowanceForEachRow)

@@ -48,15 +48,31 @@ TEST_F(Serialize, ARecordThatShrankReadsBackInTheNextRun)
     EXPECT_EQ(reader.ReadFloat(), 0.1f);
 }
 
-TEST_F(Serialize, AnAbsentValueGivesItsDefaultAndTheVersionIsPartOfTheKey)
+TEST_F(Serialize, AnAbsentValueGivesItsDefault)
 {
-    Preferences::SetInt("DataVersion", 3);
-    Preferences::SetInt("Version1G1D1", 9);
-    Preferences::SetInt("3G1D3", 5);
-    SerializeReader reader(1);
-    EXPECT_EQ(reader.ReadInt(7), 7);
-    EXPECT_EQ(reader.ReadCount(), 0);
-    EXPECT_TRUE(reader.ReadBool());
+    Preferences::SetInt("Version1G1D3", 5);
+    // The game never writes the version of its first records, but it reads them with it all the same.
+    for (const bool hasVersion : {false, true}) {
+        if (hasVersion)
+            Preferences::SetInt("DataVersion", 1);
+        SerializeReader reader(1);
+        EXPECT_EQ(reader.ReadInt(7), 7);
+        EXPECT_EQ(reader.ReadCount(), 0);
+        EXPECT_TRUE(reader.ReadBool());
+    }
+}
+
+// Read under keys of its own, another version would look like a new game, and its first save would overwrite the
+// real record.
+TEST_F(Serialize, ARecordOfAnotherVersionCannotBeRead)
+{
+    SaveRecord({"a"});
+    for (const int version : {2, 3, 0}) {
+        Preferences::SetInt("DataVersion", version);
+        EXPECT_THROW(SerializeReader{1}, Engine::DataError) << version;
+    }
+    Preferences::SetString("DataVersion", "1");
+    EXPECT_THROW(SerializeReader{1}, Engine::DataError) << "a version that is no number";
 }
 
 TEST_F(Serialize, AnImpossibleCountIsADamagedRecord)

@@ -190,10 +190,15 @@ void PreferenceStore::Flush()
         slot->second.isChanged = false;
 }
 
-void PreferenceStore::DiscardChanges()
+void PreferenceStore::DiscardChanges(std::string_view keyPrefix)
 {
-    for (auto& [slot, stored] : std::exchange(m_Changed, {}))
+    std::erase_if(m_Changed, [keyPrefix](auto& change) {
+        auto& [slot, stored] = change;
+        if (!slot->first.starts_with(keyPrefix))
+            return false;
         slot->second = {std::move(stored)};
+        return true;
+    });
 }
 
 void PreferenceStore::WriteChanges()

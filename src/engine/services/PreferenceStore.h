@@ -30,8 +30,8 @@ public:
 
     // All changes or none; after an error they are still waiting.
     void Flush();
-    // Back to what the file holds.
-    void DiscardChanges();
+    // The entries whose keys begin with `keyPrefix` back to what the file holds; the other changes still wait.
+    void DiscardChanges(std::string_view keyPrefix);
 
 private:
     struct Entry {

@@ -87,9 +87,9 @@ bool Flush()
     }
 }
 
-void DiscardChanges()
+void DiscardChanges(std::string_view keyPrefix)
 {
-    Store().DiscardChanges();
+    Store().DiscardChanges(keyPrefix);
 }
 
 void Open()

@@ -23,8 +23,8 @@ void DeleteAll();
 // Writes what changed in one synced transaction. A failure is logged and gives false; the file then keeps the old
 // record, and the next flush tries again. The end of the run flushes too.
 bool Flush();
-// Takes back everything since the last flush that succeeded.
-void DiscardChanges();
+// Takes back what changed since the last flush that succeeded in the entries whose keys begin with `keyPrefix`.
+void DiscardChanges(std::string_view keyPrefix);
 
 // For the runtime. `Open` throws an error naming the file when it cannot be read or another copy holds it.
 void Open();

@@ -1,12 +1,12 @@
 #include "player/save/SerializeBase.h"
 
+#include "engine/core/text/Format.h"
+#include "engine/core/text/Json.h"
 #include "engine/services/Preferences.h"
 
 namespace Client {
 
 namespace {
-
-constexpr std::string_view VersionKey = "DataVersion";
 
 std::string NameOf(DataVersion version)
 {
@@ -24,10 +24,17 @@ void SerializeBase::ClearEmpty()
     Engine::Preferences::DeleteAll();
 }
 
+// The game writes only the first version, and without the entry. A record of any other would read as a new game
+// from keys of its own, and the next save would write that over the real one.
 void SerializeBase::ReadVersion()
 {
-    m_Version =
-        static_cast<DataVersion>(Engine::Preferences::GetInt(VersionKey, static_cast<int>(DataVersion::Version1)));
+    if (!Engine::Preferences::HasKey(VersionKey))
+        return;
+    constexpr int Unknown = 0;
+    const int version = Engine::Preferences::GetInt(VersionKey, Unknown);
+    if (version != static_cast<int>(DataVersion::Version1))
+        throw Engine::DataError(Engine::Format("it is of version {0}, which this build of the game does not read",
+                                               version == Unknown ? "unknown" : std::to_string(version)));
 }
 
 void SerializeBase::WriteVersion(DataVersion version)
@@ -45,7 +52,12 @@ std::string SerializeBase::GetKey()
 
 std::string SerializeBase::KeyOf(int number) const
 {
-    return NameOf(m_Version) + 'G' + std::to_string(m_InstanceId) + 'D' + std::to_string(number);
+    return KeyPrefix() + std::to_string(number);
+}
+
+std::string SerializeBase::KeyPrefix() const
+{
+    return NameOf(m_Version) + 'G' + std::to_string(m_InstanceId) + 'D';
 }
 
 } // namespace Client

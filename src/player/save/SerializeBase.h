@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Client {
 
@@ -19,13 +20,19 @@ protected:
     explicit SerializeBase(int instanceId) : m_InstanceId(instanceId) {}
     ~SerializeBase() = default;
 
+    // Throws a DataError when the record is of a version that this build does not write.
     void ReadVersion();
     void WriteVersion(DataVersion version);
     // The key of the next value.
     std::string GetKey();
     std::string KeyOf(int number) const;
+    // Every key of the record begins with it: "Version1G1D".
+    std::string KeyPrefix() const;
     // The number of the last value read or written.
     int Sn() const { return m_Sn; }
+
+    // The entry of the record's version, absent for the first.
+    static constexpr std::string_view VersionKey = "DataVersion";
 
 private:
     DataVersion m_Version = DataVersion::Version1;

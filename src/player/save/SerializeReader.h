@@ -13,6 +13,7 @@ namespace Client {
 // An absent value reads as its default, so a new game needs no path of its own.
 class SerializeReader : public SerializeBase {
 public:
+    // Throws a DataError for a record of another version.
     explicit SerializeReader(int instanceId);
 
     int ReadInt(int defaultValue = 0);

@@ -29,4 +29,10 @@ bool SerializeWriter::Save()
     return Engine::Preferences::Flush();
 }
 
+void SerializeWriter::Discard() const
+{
+    Engine::Preferences::DiscardChanges(KeyPrefix());
+    Engine::Preferences::DiscardChanges(VersionKey);
+}
+
 } // namespace Client

@@ -33,6 +33,9 @@ public:
 
     // Puts the whole record on the device, in one transaction. False when the device refused it.
     bool Save();
+    // Takes back a pass that could not finish, whose start the next flush would store with the end of the last
+    // record. What the store holds apart from the record still waits for that flush.
+    void Discard() const;
 };
 
 } // namespace Client

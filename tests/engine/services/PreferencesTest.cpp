@@ -145,6 +145,29 @@ TEST_F(PreferencesTest, AFailedFlushKeepsTheOldRecordAndIsTriedAgain)
     EXPECT_EQ(Preferences::GetString("large"), large);
 }
 
+TEST_F(PreferencesTest, ChangesTakenBackByPrefixLeaveTheOthersToTheNextFlush)
+{
+    Preferences::SetInt("record1", 1);
+    Preferences::SetInt("record2", 1);
+    Preferences::Flush();
+    Preferences::SetInt("record1", 2);
+    Preferences::DeleteKey("record2");
+    Preferences::SetString("record3", "new");
+    Preferences::SetInt("sound", 0);
+    Preferences::DiscardChanges("record");
+    EXPECT_EQ(Preferences::GetInt("record1"), 1);
+    EXPECT_EQ(Preferences::GetInt("record2"), 1);
+    EXPECT_FALSE(Preferences::HasKey("record3"));
+
+    Preferences::SetInt("record2", 3);
+    EXPECT_TRUE(Preferences::Flush());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("record1"), 1);
+    EXPECT_EQ(Preferences::GetInt("record2"), 3);
+    EXPECT_FALSE(Preferences::HasKey("record3"));
+    EXPECT_EQ(Preferences::GetInt("sound", -1), 0);
+}
+
 TEST(PreferenceStore, AWriterKilledMidFlushLeavesTheOldRecord)
 {
     const TemporaryFolder folder;

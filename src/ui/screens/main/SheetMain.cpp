@@ -35,12 +35,6 @@ constexpr float HammerPopupSeconds = 2;
 // From the money text to where a gain starts to rise, in canvas units.
 constexpr Vector2 GainOffset{80, -60};
 
-void SaveAndQuit()
-{
-    MainPlayer::Instance()->SaveData();
-    Engine::Application::Quit();
-}
-
 } // namespace
 
 SheetMain* SheetMain::OpenSheet()
@@ -210,8 +204,9 @@ void SheetMain::OnUnlockFunction(const UnlockFunction::ClientFunc& func)
 
 void SheetMain::OnClickSettingBtn(const Gui::GuiButton* button)
 {
+    // The record is saved as the run ends, as for the window's close button.
     if (button == m_QuitGameBtn.get())
-        SheetPrompt::OpenSheet("", GameText::GetText(GameTextID::QuitGame), SaveAndQuit, nullptr);
+        SheetPrompt::OpenSheet("", GameText::GetText(GameTextID::QuitGame), Engine::Application::Quit, nullptr);
     else if (button == m_OpenSoundBtn.get())
         SwitchSound(false);
     else if (button == m_MuteSoundBtn.get())
