@@ -58,15 +58,14 @@ int GuardStageId(int challengeId, int stageId)
 }
 
 // Where a dungeon that cannot go on sends play on the normal field: never into the challenge's own stages, which the
-// road passes only once it is won. Its row says where. When the tables have lost the row, the stage that guards it is
-// the last normal one before them, and without that the highest stage finished is known to lie on the road.
+// road passes only once it is won. Its row says where. The record holds a challenge for each row of the table, so
+// without one the row is gone: the stage that guards it is then the last normal one before them, and without that
+// the highest stage finished is known to lie on the road.
 int DungeonLostStageId(const MainPlayer& player, const ClientChallenge* challenge)
 {
-    const int challengeId = player.ChallengeId();
-    if (const ChallengeReference* row =
-            challenge ? challenge->ChallengeRef() : ChallengeReference::GetReference(challengeId))
-        return row->LoseReturnStageId;
-    if (const int guard = GuardStageId(challengeId, player.StageId()))
+    if (challenge)
+        return challenge->ChallengeRef()->LoseReturnStageId;
+    if (const int guard = GuardStageId(player.ChallengeId(), player.StageId()))
         return guard;
     return player.MaxStageId();
 }

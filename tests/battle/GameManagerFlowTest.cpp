@@ -173,7 +173,7 @@ TEST_F(GameFlow, StartResumesWhatWasSavedOrTheNearestStageThatExists)
         {"won", Dungeon, ChallengeId, true, 5, 0, Normal, WinStage},
         {"stage gone", Normal, 0, false, 500, 0, Normal, LastStageId},
         {"dungeon stage gone", Dungeon, ChallengeId, false, -3, 0, Normal, LoseStage},
-        {"record gone", Dungeon, LaterChallengeId, false, 5, 0, Normal, 1},
+        {"joined later", Dungeon, LaterChallengeId, false, 5, 0, Dungeon, 5},
         {"challenge gone", Dungeon, 9, false, 7, 5, Normal, 5},
         {"challenge and guard gone", Dungeon, 9, false, 5, 0, Normal, MaxStage},
         {"no challenge", Dungeon, 0, false, 5, 0, Normal, MaxStage},
@@ -188,10 +188,12 @@ TEST_F(GameFlow, StartResumesWhatWasSavedOrTheNearestStageThatExists)
         Machine().SaveData();
 
         NewRun();
-        // The saved list of challenges never grows.
+        // A challenge that a later package adds joins the record, and its dungeon goes on.
         Add<ChallengeReference>(LaterChallengeId, [](auto& row) {
             row.StageId = {5, 5};
+            row.ClampStageId = {1, 3};
             row.LoseReturnStageId = 1;
+            row.MapName = "OtherMap";
         });
         if (saved.guardStage)
             Edit<StageReference>(saved.guardStage).ChallengeId = saved.challengeId;

@@ -369,8 +369,9 @@ TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
     Play();
     Me().SetStageId(9);
     Me().SaveData();
+    // The battle field, the chips' count twice, and a version that this build does not write.
     const std::pair<std::string, int> damages[] = {
-        {RecordKey(10), 9}, {RecordKey(12), -1}, {RecordKey(12), 1 << 30}, {"DataVersion", 2}}; // the battle field, the chips' count
+        {RecordKey(10), 9}, {RecordKey(12), -1}, {RecordKey(12), 1 << 30}, {"DataVersion", 2}};
     for (const auto& [key, value] : damages) {
         const bool hadKey = Preferences::HasKey(key);
         const int old = Preferences::GetInt(key);
