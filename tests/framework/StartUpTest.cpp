@@ -1,6 +1,8 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/core/Files.h"
+#include "engine/core/text/Format.h"
+#include "engine/services/Ciphers.h"
 #include "engine/services/Device.h"
 #include "framework/BusListener.h"
 #include "framework/startup/AppView.h"
@@ -16,6 +18,13 @@
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <cstring>
+#include <fstream>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 namespace Files = Engine::Files;
@@ -175,6 +184,115 @@ TEST_F(Copy, APackageWithoutAListEndsTheStart)
 {
     EXPECT_FALSE(RunCopy());
     EXPECT_THAT(Engine::Application::Failure(), HasSubstr("files.txt"));
+}
+
+// A copied package of three files, checked again as a later start does.
+class Repair : public Copy {
+protected:
+    static constexpr std::pair<const char*, const char*> Packaged[] = {
+        {"one", "first file"}, {"a/two", "second file"}, {"three", "third file"}};
+
+    void SetUp() override
+    {
+        Copy::SetUp();
+        std::string list;
+        for (const auto& [name, bytes] : Packaged) {
+            Pack(name, bytes);
+            list += Engine::Format("{0}|{1}|{2}\n", name, Engine::Ciphers::Md5(bytes), std::strlen(bytes));
+        }
+        Pack("files.txt", list);
+        ASSERT_TRUE(RunCopy());
+    }
+
+    bool RunRepair()
+    {
+        const auto hasEnded = std::make_shared<bool>();
+        ExtractFile::StartRepairResource([hasEnded] { *hasEnded = true; });
+        RunFor(1);
+        return *hasEnded;
+    }
+
+    // The same number of bytes, and the time that the file had before.
+    void DamageUnseen(const std::string& name) const
+    {
+        const fs::path file = m_Data / name;
+        const auto time = fs::last_write_time(file);
+        Files::Write(file, std::string(fs::file_size(file), '#'));
+        fs::last_write_time(file, time);
+    }
+
+    std::string InData(const std::string& name) const { return Files::Read(m_Data / name); }
+};
+
+TEST_F(Repair, OnlyAFileWhoseSizeOrTimeHasChangedIsRead)
+{
+    DamageUnseen("one");
+    EXPECT_TRUE(RunRepair());
+    EXPECT_EQ(InData("one"), "##########");
+
+    fs::last_write_time(m_Data / "one", fs::last_write_time(m_Data / "one") + std::chrono::seconds(1));
+    EXPECT_TRUE(RunRepair());
+    EXPECT_EQ(InData("one"), "first file");
+
+    // The file that was put back is noted as it now is.
+    DamageUnseen("one");
+    EXPECT_TRUE(RunRepair());
+    EXPECT_EQ(InData("one"), "##########");
+}
+
+// Root reads whatever the permissions say, unless it gives up these two powers, as this does for its thread.
+class WithoutOverridingPermissions {
+public:
+    WithoutOverridingPermissions()
+    {
+        syscall(SYS_capget, &m_Header, m_Saved);
+        std::copy(std::begin(m_Saved), std::end(m_Saved), std::begin(m_Reduced));
+        m_Reduced[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &m_Header, m_Reduced);
+    }
+    ~WithoutOverridingPermissions() { syscall(SYS_capset, &m_Header, m_Saved); }
+    WithoutOverridingPermissions(const WithoutOverridingPermissions&) = delete;
+    WithoutOverridingPermissions& operator=(const WithoutOverridingPermissions&) = delete;
+
+private:
+    __user_cap_header_struct m_Header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_Saved[_LINUX_CAPABILITY_U32S_3]{};
+    __user_cap_data_struct m_Reduced[_LINUX_CAPABILITY_U32S_3]{};
+};
+
+TEST_F(Repair, AFileThatCannotBeReadIsPutBack)
+{
+    fs::permissions(m_Data / "one", fs::perms::none);
+    {
+        const WithoutOverridingPermissions asAnyone;
+        if (std::ifstream(m_Data / "one"))
+            GTEST_SKIP() << "this file system lets everyone read";
+        EXPECT_TRUE(RunRepair());
+    }
+    EXPECT_EQ(InData("one"), "first file");
+}
+
+TEST_F(Repair, ANoteThatIsDamagedOrMissingMeansThatEveryFileIsRead)
+{
+    const fs::path note = m_Data / "checked.txt";
+    // The first still vouches for "one" in its whole lines.
+    const std::function<void()> spoil[] = {[&] { Files::Write(note, Files::Read(note) + "three|3f2e"); },
+                                           [&] { fs::remove(note); }};
+    for (const auto& spoilNote : spoil) {
+        DamageUnseen("one");
+        spoilNote();
+        EXPECT_TRUE(RunRepair());
+        EXPECT_EQ(InData("one"), "first file");
+    }
+}
+
+TEST_F(Repair, AFileThatThePackageLacksTooEndsTheStart)
+{
+    fs::remove(m_Data / "a/two");
+    fs::remove(m_Package.Path() / "StreamingAssets/a/two");
+    EXPECT_FALSE(RunRepair());
+    EXPECT_THAT(Engine::Application::Failure(),
+                testing::AllOf(HasSubstr("The game cannot start"), HasSubstr("\"a/two\""), HasSubstr("package")));
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 #include "framework/Log.h"
 #include "framework/startup/AppRoot.h"
 #include "framework/startup/InitManager.h"
+#include "framework/update/CheckedFiles.h"
 #include "framework/update/FileList.h"
 #include "framework/util/Util.h"
+
+#include <map>
 
 namespace Framework::ExtractFile {
 
@@ -38,7 +41,22 @@ Engine::Routine ReadPackaged(std::string relativePath, PackagedFile& file)
     }
 }
 
-Engine::Routine CopyListedFile(std::string relativePath)
+// Entries by path, for the note of the copy; a list that the check could not read vouches for nothing.
+std::map<std::string, FileList::Entry> ListedEntries(std::string_view list)
+{
+    std::map<std::string, FileList::Entry> entries;
+    try {
+        for (FileList::Entry& entry : FileList::Parse(list))
+            entries.emplace(entry.path, std::move(entry));
+    } catch (const Engine::DataError&) {
+        return {};
+    }
+    return entries;
+}
+
+// `listed` and `checked` live in the routine that awaits this one.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
+Engine::Routine CopyListedFile(std::string relativePath, const FileList::Entry* listed, CheckedFiles& checked)
 {
     if (!FileList::IsSafePath(relativePath)) {
         Log::ShowError("Refused to copy \"{0}\": it is no file inside the data folder", relativePath);
@@ -53,6 +71,9 @@ Engine::Routine CopyListedFile(std::string relativePath)
     const std::string target = Util::DataPath() + relativePath;
     MakeDir(target);
     Engine::Files::Replace(target, file.bytes);
+    const auto stamp = CheckedFiles::StampOf(target);
+    if (listed && stamp && Util::md5(file.bytes) == listed->digest)
+        checked.Record(*listed, *stamp);
 }
 
 Engine::Routine CopyPackage(std::string userToken)
@@ -65,14 +86,19 @@ Engine::Routine CopyPackage(std::string userToken)
     Util::DeleteDir(Util::DataPath(), true);
     Util::CreateDir(Util::DataPath());
     const auto paths = FileList::Paths(list.bytes);
+    const auto entries = ListedEntries(list.bytes);
+    CheckedFiles checked;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const float done = static_cast<float>(i + 1) / static_cast<float>(paths.size());
         SendExtractMessage(NotiConst::UPDATE_EXTRACT, Engine::Format("正在解包文件:>{0}|{1}", paths[i], done),
                            userToken);
+        const auto listed = entries.find(paths[i]);
         if (paths[i] != FileList::Name)
-            co_await CopyListedFile(paths[i]);
+            co_await CopyListedFile(paths[i], listed == entries.end() ? nullptr : &listed->second, checked);
         co_await Engine::EndOfFrame();
     }
+    // So that the first check reads no file that the copy has just written.
+    checked.Save(Util::DataPath());
     Engine::Files::Replace(Util::DataPath() + FileList::Name, list.bytes);
 }
 
@@ -89,20 +115,42 @@ Engine::Routine OnStartExtractResource(std::string userToken, std::function<void
     }
 }
 
-Engine::Routine RepairFile(FileList::Entry entry)
+bool HoldsDigest(const std::string& file, const std::string& digest)
+{
+    try {
+        return Util::md5file(file) == digest;
+    } catch (const std::exception& unreadable) {
+        Log::ShowWarning("{0}", unreadable.what());
+        return false;
+    }
+}
+
+// Puts the file back from the package unless it is as listed: a size and time that the last check saw, or else the
+// listed digest, say so. `before` and `after` live in the routine that awaits this one.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
+Engine::Routine RepairFile(FileList::Entry entry, const CheckedFiles& before, CheckedFiles& after)
 {
     const std::string target = Util::DataPath() + entry.path;
-    if (Util::IsExistFile(target) && Util::md5file(target) == entry.digest)
+    // Taken before the file is read, so that a change made meanwhile is hashed next time.
+    if (const auto stamp = CheckedFiles::StampOf(target);
+        stamp && (before.Vouches(entry, *stamp) || HoldsDigest(target, entry.digest))) {
+        after.Record(entry, *stamp);
         co_return;
+    }
     PackagedFile file;
     co_await ReadPackaged(entry.path, file);
+    if (!file.error.empty())
+        throw std::runtime_error(Engine::Format("\"{0}\" is missing or damaged, and the package has no copy of it: {1}",
+                                                entry.path, file.error));
     // The package has only an older form of a file that came with an update.
     if (Util::md5(file.bytes) != entry.digest) {
         Log::ShowError("\"{0}\" is missing or damaged, and the package cannot replace it", target);
         co_return;
     }
-    Log::ShowWarning("\"{0}\" was missing or damaged, and is copied again", target);
+    Log::ShowWarning("\"{0}\" was missing, damaged or unreadable, and is copied again", target);
     Engine::Files::Replace(target, file.bytes);
+    if (const auto stamp = CheckedFiles::StampOf(target))
+        after.Record(entry, *stamp);
 }
 
 std::vector<FileList::Entry> CheckableFiles()
@@ -120,8 +168,12 @@ Engine::Routine OnStartRepairResource(std::function<void()> onEnd)
 {
     try {
         const auto files = CheckableFiles();
+        const CheckedFiles before = CheckedFiles::Load(Util::DataPath());
+        CheckedFiles after;
         for (const FileList::Entry& entry : files)
-            co_await RepairFile(entry);
+            co_await RepairFile(entry, before, after);
+        if (after != before)
+            after.Save(Util::DataPath());
         onEnd();
     } catch (const std::exception& error) {
         InitManager::FailStart(error);
