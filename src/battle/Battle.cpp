@@ -15,6 +15,7 @@
 #include "framework/tables/battle/DungeonReference.h"
 #include "framework/tables/battle/RoleReference.h"
 #include "framework/tables/battle/StageReference.h"
+#include "framework/texts/GameText.h"
 #include "player/MainPlayer.h"
 #include "player/progress/ClientChallenge.h"
 #include "ui/hints/ScrollHintText.h"
@@ -53,7 +54,7 @@ void Battle::StartFight(int stageId)
 {
     auto stage = Stage::Create(stageId);
     if (!m_Map || !stage) {
-        Engine::Application::Fail(Engine::Format("The map or the data of stage {0} is missing.", stageId));
+        Engine::Application::Fail(GameText::Format(GameTextID::StageMissing, stageId));
         return;
     }
     const Vector3 pos = m_Map->GetPlayerRefreshPoint();

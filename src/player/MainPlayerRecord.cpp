@@ -60,8 +60,7 @@ bool MainPlayer::Start()
         ReadData(reader);
     } catch (const DataError& error) {
         Engine::Application::Fail(
-            Engine::Format("The saved game cannot be read, and has been left as it is: {0}.\nIt is in {1}.",
-                           error.what(), Engine::Device::PersistentPath().string()));
+            GameText::Format(GameTextID::RecordUnreadable, error.what(), Engine::Device::PersistentPath().string()));
         return false;
     }
     m_IsLoaded = true;

@@ -12,6 +12,7 @@
 #include "framework/startup/ExtractFile.h"
 #include "framework/startup/Halvek.h"
 #include "framework/startup/UISheetLoading.h"
+#include "framework/texts/GameText.h"
 #include "framework/update/FileList.h"
 #include "framework/util/Util.h"
 
@@ -53,7 +54,7 @@ void DiscardFilesOfOtherVersion()
 
 void InitManager::FailStart(const std::exception& error)
 {
-    Engine::Application::Fail(std::string("The game cannot start.\n") + error.what());
+    Engine::Application::Fail(Client::GameText::Format(Client::GameTextID::CannotStart, error.what()));
 }
 
 void InitManager::Init()

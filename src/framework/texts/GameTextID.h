@@ -154,8 +154,11 @@ enum class GameTextID {
     SaveFailed,
     VideoFailed,
     UnzipTips,
+    CannotStart,
+    RecordUnreadable,
+    StageMissing,
 };
 
-inline constexpr int GameTextCount = static_cast<int>(GameTextID::UnzipTips) + 1;
+inline constexpr int GameTextCount = static_cast<int>(GameTextID::StageMissing) + 1;
 
 } // namespace Client

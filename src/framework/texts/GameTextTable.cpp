@@ -179,6 +179,10 @@ constexpr Entry Texts[] = {
     {VideoFailed, "Failed to load video", "视频加载失败"},
     {UnzipTips, "(<color=#ffb000>The process does not consume flow</color>)Unzipping the file",
      "(<color=#ffb000>过程不耗流量</color>)正在解压文件"},
+    {CannotStart, "The game cannot start.\n{0}", "游戏无法启动。\n{0}"},
+    {RecordUnreadable, "The saved game cannot be read, and has been left as it is: {0}.\nIt is in {1}.",
+     "存档无法读取，已原样保留：{0}。\n存档位于 {1}。"},
+    {StageMissing, "The map or the data of stage {0} is missing.", "第{0}关的地图或数据缺失。"},
 };
 
 static_assert(std::size(Texts) == GameTextCount);

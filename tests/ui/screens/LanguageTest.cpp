@@ -1,9 +1,13 @@
+#include "engine/Runtime.h"
+#include "engine/services/Preferences.h"
 #include "framework/tables/items/ChipReference.h"
 #include "platform/AdvManager.h"
 #include "player/MainPlayer.h"
 #include "player/items/ClientChip.h"
 #include "player/save/SerializeWriter.h"
 #include "support/ScreenTest.h"
+
+#include <gmock/gmock.h>
 
 #include <array>
 
@@ -25,6 +29,7 @@ struct Case {
     std::array<const char*, 3> fightModes;
     const char* saveFailed;
     const char* videoFailed;
+    const char* recordUnreadable;
 };
 
 constexpr Case Cases[] = {
@@ -32,8 +37,14 @@ constexpr Case Cases[] = {
      "MAX",
      {"Auto", "Semi-auto", "Manual"},
      "The game cannot be saved",
-     "Failed to load video"},
-    {Engine::SystemLanguage::ChineseSimplified, "满级", {"自动", "半自动", "手动"}, "无法保存游戏", "视频加载失败"},
+     "Failed to load video",
+     "The saved game cannot be read"},
+    {Engine::SystemLanguage::ChineseSimplified,
+     "满级",
+     {"自动", "半自动", "手动"},
+     "无法保存游戏",
+     "视频加载失败",
+     "存档无法读取"},
 };
 
 using Languages = ScreenTest;
@@ -63,6 +74,13 @@ TEST_F(Languages, TheCodesOwnTextsFollowTheLanguage)
         EXPECT_TRUE(HasBanner(expected.saveFailed));
         Machine().BagRemoveChip(chip->UniqueId());
         EXPECT_EQ(TakeErrors("unsavable"), 1);
+
+        // What ends the start is said in the player's language too.
+        Engine::Preferences::SetInt("DataVersion", 2);
+        EXPECT_FALSE(TryLaunch());
+        EXPECT_THAT(Engine::Application::Failure(), testing::HasSubstr(expected.recordUnreadable));
+        TakeErrors(expected.recordUnreadable);
+        Engine::Preferences::DeleteKey("DataVersion");
     }
 }
 
