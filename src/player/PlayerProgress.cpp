@@ -168,6 +168,7 @@ void Player::OnItemSetup(ClientItem* item)
     // A float does not hold every int, so even a factor of 1 would change large hit points.
     if (const float factor = HpFactor(*item); factor != 1)
         AdjustHp(ToInt(factor * static_cast<float>(CurHp())), ToInt(factor * static_cast<float>(MaxHp())));
+    ScalePetsOutOfBattle(Pet::ArmorFactor(*item));
     onItemSetup(item);
 }
 
@@ -175,7 +176,16 @@ void Player::OnItemUnset(ClientItem* item)
 {
     if (const float factor = HpFactor(*item); factor != 1)
         AdjustHp(ToInt(static_cast<float>(CurHp()) / factor), ToInt(static_cast<float>(MaxHp()) / factor));
+    ScalePetsOutOfBattle(1 / Pet::ArmorFactor(*item));
     onItemUnset(item);
+}
+
+// A pet that fights but that no battle has brought in yet, as on loading, hears nothing of what its master puts on.
+void Player::ScalePetsOutOfBattle(double factor)
+{
+    for (const auto& pet : m_FightPets)
+        if (!pet->GetPet())
+            pet->ScaleHp(factor);
 }
 
 } // namespace Client

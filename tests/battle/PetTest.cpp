@@ -1,6 +1,7 @@
 #include "battle/Battle.h"
 #include "framework/Global.h"
 #include "player/items/ClientBody.h"
+#include "player/items/ClientEquip.h"
 #include "player/items/ClientPet.h"
 #include "support/BattleTest.h"
 
@@ -160,6 +161,63 @@ TEST_F(Pets, PetArmorOfTheMastersItemsFollowsWhatItWearsHoweverThePetRestsAndJoi
         Machine().WearEquip(&item);
         EXPECT_EQ(std::pair(item.GetPet()->CurHp(), item.GetPet()->MaxHp()), std::pair(PetHp / 2, PetHp)) << round;
     }
+}
+
+TEST_F(Pets, RestingAndJoiningAgainAndAgainUnderAFractionOfArmourCostsNothing)
+{
+    constexpr int BodyId = 3;
+    Add<EquipReference>(BodyId, [](auto& row) { row.EquipType = EquipType::Body; });
+    StartArena();
+    Machine().BagCreateEquip(BodyId, 1);
+    ClientEquip& body = *Machine().EquipBag().back();
+    body.AddProperty(PropertyKind::PetArmor, 0.0531f);
+    Machine().WearEquip(&body);
+    ClientPet& item = NewPetItem();
+    Machine().WearEquip(&item);
+    const int joined = item.GetPet()->MaxHp();
+    EXPECT_EQ(joined, 211);
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(Machine().RestPetByUid(item.UniqueId()));
+        Machine().WearEquip(&item);
+        EXPECT_EQ(item.GetPet()->MaxHp(), joined) << round;
+    }
+}
+
+// Between loading and the machine's entry into the first battle, a fighting pet is its item alone.
+TEST_F(Pets, APetThatNoBattleHasBroughtInYetFollowsWhatItsMasterWears)
+{
+    constexpr int BodyId = 3;
+    const auto addBody = [] { Add<EquipReference>(BodyId, [](auto& row) { row.EquipType = EquipType::Body; }); };
+    addBody();
+    StartArena();
+    Machine().BagCreateEquip(BodyId, 1);
+    Machine().EquipBag().back()->AddProperty(PropertyKind::PetArmor, 1);
+    Machine().WearEquip(Machine().EquipBag().back().get());
+    Machine().WearEquip(&NewPetItem());
+    Machine().BagCreateEquip(BodyId, 1);
+    Machine().SaveData();
+
+    NewRun();
+    addBody();
+    Game().StartGame();
+    const auto body = [](bool isPlated) {
+        return Machine().BagFindEquip([isPlated](ClientEquip* equip) {
+            return equip->GetEquipType() == EquipType::Body &&
+                   (equip->GetPropertyTotalValue(PropertyKind::PetArmor) != 0) == isPlated;
+        });
+    };
+    ClientPet* item = Machine().GetFightPet(0);
+    ASSERT_TRUE(item && !item->GetPet());
+    EXPECT_EQ(item->GetMaxHp(), 2 * PetHp);
+    Machine().WearEquip(body(false));
+    EXPECT_EQ(item->GetMaxHp(), PetHp);
+    Machine().WearEquip(body(true));
+    ASSERT_TRUE(Machine().RestPetByUid(item->UniqueId()));
+    EXPECT_EQ(item->GetMaxHp(), PetHp);
+    Machine().WearEquip(item);
+    EXPECT_EQ(item->GetPet()->MaxHp(), 2 * PetHp);
+    Machine().WearEquip(body(false));
+    EXPECT_EQ(item->GetPet()->MaxHp(), PetHp);
 }
 
 TEST_F(Pets, PetKeepsUpWithItsMasterAndFightsWithItsAttackLevel)

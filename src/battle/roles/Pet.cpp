@@ -76,30 +76,39 @@ void Pet::SetHp(int curHp, int maxHp)
     m_ClientPet->SetMaxHp(MaxHp());
 }
 
+double Pet::ArmorFactor(const ClientItem& item)
+{
+    return 1.0 + item.GetPropertyTotalValue(PropertyKind::PetArmor);
+}
+
+int Pet::ScaledHp(int hp, double factor)
+{
+    return factor == 1 ? hp : Engine::RoundToInt(factor * hp);
+}
+
+void Pet::ScaleHp(double factor)
+{
+    AdjustHp(ScaledHp(CurHp(), factor), ScaledHp(MaxHp(), factor));
+}
+
 void Pet::OnMasterSetupItem(const ClientItem& item)
 {
-    if (const float armor = item.GetPropertyTotalValue(PropertyKind::PetArmor); armor != 0)
-        AdjustHp(Engine::ToInt((armor + 1) * static_cast<float>(CurHp())),
-                 Engine::ToInt((armor + 1) * static_cast<float>(MaxHp())));
+    ScaleHp(ArmorFactor(item));
 }
 
 void Pet::OnMasterRemoveItem(const ClientItem& item)
 {
-    if (const float armor = item.GetPropertyTotalValue(PropertyKind::PetArmor); armor != 0)
-        AdjustHp(Engine::ToInt(static_cast<float>(CurHp()) / (armor + 1)),
-                 Engine::ToInt(static_cast<float>(MaxHp()) / (armor + 1)));
+    ScaleHp(1 / ArmorFactor(item));
 }
 
 void Pet::PutOnMasterItems()
 {
-    for (const ClientItem* worn : Master()->WornItems())
-        OnMasterSetupItem(*worn);
+    ScaleHp(Master()->PetArmorFactor());
 }
 
 void Pet::TakeOffMasterItems()
 {
-    for (const ClientItem* worn : Master()->WornItems())
-        OnMasterRemoveItem(*worn);
+    ScaleHp(1 / Master()->PetArmorFactor());
 }
 
 void Pet::OnMasterArmorLevelChanged()

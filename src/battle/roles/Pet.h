@@ -39,11 +39,18 @@ public:
     void PutOnMasterItems();
     void TakeOffMasterItems();
 
+    // What an item that its master wears multiplies a pet's hit points by.
+    static double ArmorFactor(const ClientItem& item);
+    // To the nearest, so that a factor taken off and put back on gives the same hit points again, if not the first
+    // time then every time after, where cutting off the fraction would lose a little at every rest.
+    static int ScaledHp(int hp, double factor);
+
 protected:
     void OnDied(ClientWeapon* weapon, Skill* skill, Role* enemy) override;
 
 private:
     void ReturnToMaster();
+    void ScaleHp(double factor);
 
     std::weak_ptr<Player> m_Master;
     std::shared_ptr<ClientPet> m_ClientPet;

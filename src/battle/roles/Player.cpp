@@ -88,6 +88,8 @@ bool Player::RestPetByIndex(int index)
     // The pet is gone before its own item comes off, and it gains every worn item's armour anew when it joins.
     if (Pet* pet = item->GetPet())
         pet->TakeOffMasterItems();
+    else
+        item->ScaleHp(1 / PetArmorFactor());
     item->Rest();
     if (Pet* pet = item->GetPet())
         GameManager::Instance().RemoveRole(*pet, true);
@@ -140,6 +142,14 @@ void Player::DisplayEquip(int appearanceId)
 bool Player::TryWearEquip(const ClientEquip* equip) const
 {
     return equip && !equip->IsWear();
+}
+
+double Player::PetArmorFactor() const
+{
+    double factor = 1;
+    for (const ClientItem* worn : WornItems())
+        factor *= Pet::ArmorFactor(*worn);
+    return factor;
 }
 
 std::vector<const ClientItem*> Player::WornItems() const

@@ -51,6 +51,8 @@ public:
     virtual bool TryWearEquip(const ClientEquip* equip) const;
     // Whatever has been set up on the machine and not unset since: weapon, body and fighting pets.
     virtual std::vector<const ClientItem*> WornItems() const;
+    // What all of those together multiply the hit points of its pets by.
+    double PetArmorFactor() const;
 
     // Heals by that share of the maximum.
     bool RecoverHP(float percent);
@@ -83,6 +85,9 @@ protected:
     std::unique_ptr<ArmorLevel> m_LevelArmor;
     std::unique_ptr<AttackLevel> m_LevelAttack;
     int m_MaxPet = DefaultMaxPets;
+
+private:
+    void ScalePetsOutOfBattle(double factor);
 };
 
 } // namespace Client

@@ -20,6 +20,12 @@ void ClientPet::SaveData(SerializeWriter& writer) const
     writer.WriteInt(m_MaxHp);
 }
 
+void ClientPet::ScaleHp(double factor)
+{
+    m_CurHp = Pet::ScaledHp(m_CurHp, factor);
+    m_MaxHp = Pet::ScaledHp(m_MaxHp, factor);
+}
+
 void ClientPet::Rest()
 {
     SetIsWear(false);

@@ -27,6 +27,8 @@ public:
     void SetCurHp(int hp) { m_CurHp = hp; }
     int GetMaxHp() const { return m_MaxHp; }
     void SetMaxHp(int hp) { m_MaxHp = hp; }
+    // Multiplies the hit points that it keeps, as a pet's are while it fights.
+    void ScaleHp(double factor);
 
 private:
     int m_CurHp = 0;
