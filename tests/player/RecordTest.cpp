@@ -425,28 +425,35 @@ TEST_F(RecordTest, OfflineHoursStayOwedUntilTheyAreTaken)
 {
     ReplaceTable("offline_rewards.txt", "1 0|9 1 2 8");
     ReplaceTable("box.txt", "1 Plain 3,0,0,1 1 | 1 \n 2 Double 3,0,0,1 1 | 2");
+    // No monster comes to push the offer aside with a death or a find.
+    ReplaceTable("world_view.txt", "1 Hale 1 commander 0 Wait. 0 1000000");
+    const auto quit = [this] {
+        Engine::Application::Quit();
+        Step();
+    };
     const std::pair<const char*, std::function<void()>> ends[] = {{"killed", [this] { KillProcess(); }},
-                                                                  {"quit", [this] { Stop(); }}};
+                                                                  {"quit", quit}};
     for (const auto& [name, end] : ends) {
         SCOPED_TRACE(name);
         Engine::Preferences::DeleteAll();
         Launch();
         const auto in = [](auto span) { return Engine::DateTime::Now() + span; };
-        const Engine::DateTime away = in(2h + 59min);
+        const Engine::DateTime away = in(2h + 50min);
         ASSERT_EQ(HoursDueAt(away), 2);
-        // The periodic save comes and goes before the run ends unanswered.
-        RunFor(4);
+        // Periodic saves come and go before the run ends unanswered.
+        constexpr auto played = 10min;
+        RunFor(std::chrono::duration<double>(played).count());
         end();
 
-        m_Settings.startDate = away + 1h;
+        m_Settings.startDate = away + played + 5min;
         Launch();
-        EXPECT_EQ(Me().GetOfflineData().CurrentHours(), 3) << "the hours since the last answer";
+        EXPECT_EQ(Me().GetOfflineData().CurrentHours(), 2) << "the hours owed, with the time away since";
         ASSERT_TRUE(SheetOffline::GetSheet());
         Me().SetMoney(0);
         Me().ObtainOfflineReward(false);
         Me().ObtainOfflineReward(true);
-        EXPECT_EQ(Me().Money(), 3) << "paid once";
-        EXPECT_EQ(HoursDueAt(in(9h)), 5) << "the rest of the allowance";
+        EXPECT_EQ(Me().Money(), 2) << "paid once";
+        EXPECT_EQ(HoursDueAt(in(9h)), 6) << "the rest of the allowance";
     }
 }
 

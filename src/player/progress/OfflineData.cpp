@@ -19,7 +19,9 @@ void OfflineData::ReadData(SerializeReader& reader)
 
 void OfflineData::SaveData(SerializeWriter& writer) const
 {
-    writer.WriteString((m_IsOwed ? m_ExitTime : DateTime::Now()).ToString());
+    const DateTime now = DateTime::Now();
+    const auto played = std::max(now - m_CheckTime, std::chrono::milliseconds(0));
+    writer.WriteString((m_IsOwed ? m_ExitTime + played : now).ToString());
     writer.WriteInt(m_UseTimeLength);
     writer.WriteInt(m_OfflineRef ? m_OfflineRef->Id : 0);
 }
@@ -27,6 +29,7 @@ void OfflineData::SaveData(SerializeWriter& writer) const
 int OfflineData::Check()
 {
     const DateTime now = DateTime::Now();
+    m_CheckTime = now;
     const OfflineRewardReference* row = OfflineRewardReference::FindORR(MainPlayer::Instance()->MaxStageId());
     m_CurrentHours = 0;
     if (now > m_ExitTime && row) {

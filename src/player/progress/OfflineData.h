@@ -8,8 +8,9 @@ namespace Client {
 class OfflineRewardReference;
 
 // Turns the time between runs into hours of supplies, within the allowance of the player's offline row. Hours that are
-// due stay owed until they are settled: until then the record keeps the exit time and the hours granted that it was
-// read with, so that a run that ends before the player has answered offers them again at the next start.
+// due stay owed until they are settled: until then the record keeps the hours granted that it was read with, and an
+// exit time as far before the present as the one it was read with was before the check. So a run that ends before the
+// player has answered offers them again at the next start, with the time away since, but not the time played.
 class OfflineData : public IDataBase {
 public:
     void ReadData(SerializeReader& reader) override;
@@ -34,6 +35,7 @@ private:
     const OfflineRewardReference* m_OfflineRef = nullptr;
     int m_CurrentHours = 0;
     bool m_IsOwed = false;
+    Engine::DateTime m_CheckTime; // local time
 };
 
 } // namespace Client

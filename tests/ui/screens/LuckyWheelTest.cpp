@@ -1,3 +1,4 @@
+#include "engine/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/text/Format.h"
 #include "engine/services/Preferences.h"
@@ -127,15 +128,22 @@ TEST_F(LuckyWheel, ClosingItPaysTheSpinOnce)
 
 TEST_F(LuckyWheel, ASpinThatIsPaidForIsSavedWithItsPrize)
 {
-    const std::pair<const char*, std::function<void()>> ends[] = {{"quit", [this] { Stop(); }},
-                                                                  {"killed", [this] { KillProcess(); }}};
-    for (const auto& [name, end] : ends) {
+    const auto quit = [this] {
+        Engine::Application::Quit();
+        Step();
+    };
+    // A quit before the next periodic save, and a kill after it; both before the light stops.
+    const struct {
+        const char* name;
+        double seconds;
+        std::function<void()> end;
+    } ends[] = {{"quit", 1, quit}, {"killed", 3.2, [this] { KillProcess(); }}};
+    for (const auto& [name, seconds, end] : ends) {
         SCOPED_TRACE(name);
         Engine::Preferences::DeleteAll();
         OpenWithFreeSpins(1);
         Click(FreeButton);
-        // Past the periodic save, and before the light stops.
-        RunFor(3.2);
+        RunFor(seconds);
         end();
         LaunchAtPeace();
         EXPECT_EQ(Machine().LotteryFreeCount(), 1);

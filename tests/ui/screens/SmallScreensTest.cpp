@@ -1,4 +1,5 @@
 #include "battle/GameManager.h"
+#include "engine/Runtime.h"
 #include "engine/canvas/graphics/Text.h"
 #include "framework/tables/battle/ChallengeReference.h"
 #include "framework/tables/battle/DungeonReference.h"
@@ -96,7 +97,13 @@ TEST_F(SmallScreens, OfflineSuppliesArePaidOnceUnlessThePlayerDeclinesThemOrTheR
         {"taken", [this] { Click("sheetoffline/Panel/btn1"); }, 1, false},
         {"declined", [this] { Click("sheetoffline/Panel/close"); }, 0, false},
         {"death", Die, 1, false},
-        {"quitting", [this] { LaunchAtPeace(); }, 0, true},
+        {"quitting",
+         [this] {
+             Engine::Application::Quit();
+             Step();
+             LaunchAtPeace();
+         },
+         0, true},
         {"killed",
          [this] {
              KillProcess();
