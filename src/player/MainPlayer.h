@@ -101,7 +101,9 @@ public:
     // Loads the record, saves it from then on every few seconds, and offers what was earned offline. A record that
     // cannot be read fails the application, stays untouched, and gives false.
     bool Start();
-    // Does nothing unless `Start` has succeeded. A failure is logged and gives false, and the last record stays whole.
+    // The whole record, with the play up to now. Besides the beat and the quit, whatever grants a prize drawn at random
+    // saves at once, so that a kill neither loses the prize nor offers it to be drawn again. Does nothing unless
+    // `Start` has succeeded. A failure is logged, now and then shown, and gives false; the last record stays whole.
     bool SaveData();
     void ReadData(SerializeReader& reader) override;
     void SaveData(SerializeWriter& writer) const override;
@@ -206,9 +208,9 @@ public:
     ClientMission* GetNextMission(const ClientMission* current) const;
 
     void DrawGiftToBag(int boxId);
-    // The items leave the box over the machine a moment later, and fly into the bags.
+    // The items leave the box over the machine a moment later, and fly into the bags; the record counts them at once.
     void OpenTaskBox(std::vector<std::shared_ptr<ClientItem>> items);
-    // Pays the offline hours that are owed, once.
+    // Pays the offline hours that are owed, once, and saves.
     void ObtainOfflineReward(bool adv);
 
     void InitChallengeList();
@@ -246,7 +248,8 @@ protected:
 
 private:
     void BringInPets();
-    void SavePeriodically();
+    void CountPlayTime();
+    bool WriteRecord() const;
     void ReadEquipBag(SerializeReader& reader);
     // The bags as they will be when the expected items have arrived.
     std::vector<std::shared_ptr<ClientEquip>> ExpectedEquipBag() const;
@@ -272,7 +275,8 @@ private:
     int m_StageId = 1;
     int m_MaxStageId = 1;
     int m_ChallengeId = 0;
-    int m_OnlineTimeLength = 0; // seconds
+    int m_OnlineTimeLength = 0;    // seconds
+    double m_PlayCountedUntil = 0; // game time
     int m_LotteryFreeCount = 0;
     bool m_IsLoaded = false;
     int m_FailedSaves = 0; // in a row

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "engine/Runtime.h"
 #include "engine/core/Logger.h"
+#include "engine/core/Time.h"
 #include "engine/core/text/Json.h"
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"
@@ -20,6 +21,8 @@
 #include "ui/hints/ScrollHintText.h"
 #include "ui/screens/dialogs/SheetOffline.h"
 
+#include <cmath>
+
 namespace Client {
 
 using Engine::DataError;
@@ -31,6 +34,8 @@ namespace {
 constexpr int RecordInstance = 1;
 // The most play that a killed application loses.
 constexpr int SaveSeconds = 3;
+// A beat of the clock falls due a rounding error short of its whole seconds.
+constexpr double ClockTolerance = 1e-6;
 constexpr int FailedSavesPerWarning = 10;
 constexpr float WarningSeconds = 5;
 constexpr WeaponKind AmmunitionKinds[] = {WeaponKind::N_WEAPON, WeaponKind::S_WEAPON, WeaponKind::H_WEAPON,
@@ -64,7 +69,8 @@ bool MainPlayer::Start()
         return false;
     }
     m_IsLoaded = true;
-    m_SaveTask = ScheduleManager::Schedule([this] { SavePeriodically(); }, SaveSeconds, ScheduleManager::Forever);
+    m_PlayCountedUntil = Engine::Time::Now();
+    m_SaveTask = ScheduleManager::Schedule([this] { SaveData(); }, SaveSeconds, ScheduleManager::Forever);
     // However the game is quit, and after the screens have paid what they owe.
     m_QuitSave = Engine::Application::OnQuit().Connect([this] { SaveData(); });
 
@@ -75,19 +81,32 @@ bool MainPlayer::Start()
     return true;
 }
 
-void MainPlayer::SavePeriodically()
+// In whole seconds of game time, like the beat of the saves; the fraction waits for the next count.
+void MainPlayer::CountPlayTime()
 {
-    m_OnlineTimeLength = Engine::SaturatingAdd(m_OnlineTimeLength, SaveSeconds);
-    if (SaveData())
-        m_FailedSaves = 0;
-    else if (m_FailedSaves++ % FailedSavesPerWarning == 0)
-        Engine::Guarded(WarnOfFailedSave);
+    const double seconds = std::floor(Engine::Time::Now() - m_PlayCountedUntil + ClockTolerance);
+    if (seconds < 1)
+        return;
+    m_OnlineTimeLength = Engine::SaturatingAdd(m_OnlineTimeLength, Engine::ToInt(seconds));
+    m_PlayCountedUntil += seconds;
 }
 
 bool MainPlayer::SaveData()
 {
     if (!m_IsLoaded)
         return false;
+    CountPlayTime();
+    if (WriteRecord()) {
+        m_FailedSaves = 0;
+        return true;
+    }
+    if (m_FailedSaves++ % FailedSavesPerWarning == 0)
+        Engine::Guarded(WarnOfFailedSave);
+    return false;
+}
+
+bool MainPlayer::WriteRecord() const
+{
     SerializeWriter writer(DataVersion::Version1, RecordInstance);
     try {
         SaveData(writer);

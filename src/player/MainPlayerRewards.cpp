@@ -131,6 +131,7 @@ void MainPlayer::OpenTaskBox(std::vector<std::shared_ptr<ClientItem>> items)
         ExpectItem(item);
         m_TaskItems.push_back(item);
     }
+    SaveData();
     OpenBoxBar();
 }
 
@@ -169,6 +170,7 @@ void MainPlayer::ObtainOfflineReward(bool adv)
     if (const OfflineRewardReference* row = m_OfflineData.OfflineRef())
         for (int draw = 0; draw < std::min(hours, MaxOfflineDraws); ++draw)
             DrawGiftToBag(adv ? row->AdvanceBoxId : row->NormalBoxId);
+    SaveData();
 }
 
 // A challenge that a later package adds takes its place in the table, won by nobody yet.

@@ -174,6 +174,34 @@ TEST_F(RecordTest, QuittingSavesTheRecordOnceTheScreensHaveSettled)
     EXPECT_EQ(Me().Money(), 1005);
 }
 
+TEST_F(RecordTest, EverySaveCountsThePlayUpToItToTheWholeSecond)
+{
+    const auto secondsPlayed = [] { return Preferences::GetInt(RecordKey(4)); };
+    // A save between the beats, as a prize brings.
+    Play();
+    ASSERT_TRUE(RunUntil([&] { return secondsPlayed() == 3; }, 3));
+    RunFor(1.6);
+    Me().SaveData();
+    EXPECT_EQ(secondsPlayed(), 4);
+    RunFor(1.5);
+    EXPECT_EQ(secondsPlayed(), 6) << "the beat counts on from there";
+
+    // Runs that end between the beats.
+    for (const double played : {10.5, 11.4, 12.9}) {
+        Engine::Application::Quit();
+        Step();
+        Launch();
+        const int before = secondsPlayed();
+        RunFor(played);
+        Engine::Application::Quit();
+        Step();
+        Launch();
+        const int counted = secondsPlayed() - before;
+        EXPECT_GE(counted, static_cast<int>(played)) << played;
+        EXPECT_LE(counted, static_cast<int>(played) + 1) << played;
+    }
+}
+
 // On a desktop they come as the window's close button does.
 TEST_F(RecordTest, ATerminateOrInterruptSignalSavesTheRecord)
 {

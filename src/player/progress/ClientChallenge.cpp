@@ -68,8 +68,11 @@ bool ClientChallenge::CanChallenge() const
 void ClientChallenge::SetComplete(bool ok)
 {
     m_IsCompleted = ok;
-    if (ok)
-        MainPlayer::Instance()->DrawGiftToBag(BoxId());
+    if (!ok)
+        return;
+    MainPlayer& player = *MainPlayer::Instance();
+    player.DrawGiftToBag(BoxId());
+    player.SaveData();
 }
 
 } // namespace Client

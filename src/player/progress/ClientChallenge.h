@@ -33,7 +33,7 @@ public:
     // From 0 to 1: how much of the way to this challenge the player has come.
     float GetProgress() const;
     bool CanChallenge() const;
-    // Winning draws the reward into the bags.
+    // Winning draws the reward into the bags and saves.
     void SetComplete(bool ok);
 
 private:

@@ -132,21 +132,33 @@ TEST_F(LuckyWheel, ASpinThatIsPaidForIsSavedWithItsPrize)
         Engine::Application::Quit();
         Step();
     };
-    // A quit before the next periodic save, and a kill after it; both before the light stops.
+    const auto kill = [this] { KillProcess(); };
+    const auto spinFree = [this] { Click(FreeButton); };
+    // The light runs from the moment the video has paid for the spin.
+    const auto spinForVideo = [this] {
+        Click(VideoButton);
+        ASSERT_TRUE(RunUntil([] { return LitSlot() != nullptr; }, VideoSeconds + 2));
+    };
+    // Ends before the light stops: at once, before the next periodic save, and after it.
     const struct {
         const char* name;
+        std::function<void()> spin;
+        int freeSpinsUsed;
         double seconds;
         std::function<void()> end;
-    } ends[] = {{"quit", 1, quit}, {"killed", 3.2, [this] { KillProcess(); }}};
-    for (const auto& [name, seconds, end] : ends) {
+    } ends[] = {{"killed at once", spinFree, 1, 0, kill},
+                {"killed at once after a video", spinForVideo, 0, 0, kill},
+                {"quit", spinFree, 1, 1, quit},
+                {"killed", spinFree, 1, 3.2, kill}};
+    for (const auto& [name, spin, freeSpinsUsed, seconds, end] : ends) {
         SCOPED_TRACE(name);
         Engine::Preferences::DeleteAll();
-        OpenWithFreeSpins(1);
-        Click(FreeButton);
+        OpenWithFreeSpins(freeSpinsUsed);
+        spin();
         RunFor(seconds);
         end();
         LaunchAtPeace();
-        EXPECT_EQ(Machine().LotteryFreeCount(), 1);
+        EXPECT_EQ(Machine().LotteryFreeCount(), freeSpinsUsed);
         ExpectPrizes(1);
     }
 }

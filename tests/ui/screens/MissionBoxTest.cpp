@@ -1,3 +1,4 @@
+#include "engine/services/Preferences.h"
 #include "platform/AdsController.h"
 #include "player/MainPlayer.h"
 #include "player/progress/ClientMission.h"
@@ -69,6 +70,30 @@ TEST_F(MissionBox, TheRichBoxWaitsForAWholeVideo)
     EXPECT_TRUE(RunUntil([] { return Machine().BagFindEquip(23); }, 15));
     EXPECT_EQ(Machine().Money(), 900);
     EXPECT_TRUE(Machine().MissionList().empty());
+}
+
+TEST_F(MissionBox, AClaimedBoxIsSavedAtOnce)
+{
+    // The box, and its body and gold.
+    const std::tuple<std::string, int, int> boxes[] = {{FreeBox, 22, 100}, {VideoBox, 23, 900}};
+    for (const auto& [box, body, gold] : boxes) {
+        SCOPED_TRACE(box);
+        Engine::Preferences::DeleteAll();
+        LaunchAtPeace();
+        SkipTutorial();
+        ASSERT_TRUE(RunUntil([] { return AdsController::instance()->IsVideoReady(); }));
+        Machine().SetMoney(0);
+        Complete();
+        Open();
+        Click(box);
+        ASSERT_TRUE(RunUntil([] { return Machine().Money() > 0; }, 15));
+        KillProcess();
+
+        LaunchAtPeace();
+        EXPECT_TRUE(Machine().MissionList().empty()) << "claimed once";
+        EXPECT_EQ(Machine().Money(), gold);
+        EXPECT_TRUE(Machine().BagFindEquip(body)) << "the box's body, on its way when the game died";
+    }
 }
 
 TEST_F(MissionBox, TheTutorialLeadsToThePlainBox)

@@ -5,9 +5,11 @@
 #include "framework/tables/battle/DungeonReference.h"
 #include "framework/tables/items/BoxReference.h"
 #include "framework/tables/rules/OfflineRewardReference.h"
+#include "platform/AdsController.h"
 #include "player/MainPlayer.h"
 #include "player/items/ClientEquip.h"
 #include "player/items/ItemManager.h"
+#include "player/progress/ClientChallenge.h"
 #include "support/ScreenTest.h"
 #include "ui/screens/challenge/SheetDungeonHint.h"
 #include "ui/screens/dialogs/SheetOffline.h"
@@ -134,6 +136,31 @@ TEST_F(SmallScreens, OfflineSuppliesArePaidOnceUnlessThePlayerDeclinesThemOrTheR
     }
 }
 
+TEST_F(SmallScreens, OfflineSuppliesAreSavedTheMomentTheyArePaid)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"plain", [this] { Click("sheetoffline/Panel/btn1"); }},
+        {"doubled", [this] {
+             ASSERT_TRUE(RunUntil([] { return AdsController::instance()->IsVideoReady(); }));
+             Click("sheetoffline/Panel/btn2");
+         }}};
+    for (const auto& [name, take] : ways) {
+        SCOPED_TRACE(name);
+        ComeBackAfterHours(2);
+        const int money = Machine().Money();
+        take();
+        ASSERT_TRUE(RunUntil([money] { return Machine().Money() > money; }, 10));
+        const int paid = Machine().Money();
+        const auto bag = Machine().EquipBag().size();
+        KillProcess();
+
+        LaunchAtPeace();
+        EXPECT_FALSE(IsShown("sheetoffline")) << "not offered to be drawn again";
+        EXPECT_EQ(Machine().Money(), paid);
+        EXPECT_EQ(Machine().EquipBag().size(), bag);
+    }
+}
+
 TEST_F(SmallScreens, TheChallengeTutorialWaitsForTheOfflineScreen)
 {
     LaunchAtPeace();
@@ -191,6 +218,32 @@ TEST_F(SmallScreens, AWonChallengeLeadsBackToTheFieldEvenWhenItsScreenIsPushedAs
     EXPECT_EQ(Machine().GetBattleField(), BattleField::Normal);
     EXPECT_EQ(Machine().StageId(), row.WinReturnStageId);
     EXPECT_TRUE(Machine().IsValid());
+}
+
+TEST_F(SmallScreens, AWonChallengeIsSavedWithItsRewardAtOnce)
+{
+    LaunchAtPeace();
+    SkipTutorial();
+    const ChallengeReference& row = *ChallengeReference::GetReference(1);
+    const int wayBack = row.WinReturnStageId;
+    GameManager& game = GameManager::Instance();
+    game.CreateBattle(BattleField::Dungeon, row.GetLeaveStageId(), Machine().FindChallenge(1));
+    const int pets = Machine().BagGetEquipCount(EquipType::Pet);
+    ASSERT_TRUE(RunUntil([&] {
+        game.ForeachRoleList(RoleCamp::MonsterCamp,
+                             [](Role& monster) { monster.SettleDamage(monster.MaxHp(), &Machine()); });
+        return Machine().FindChallenge(1)->IsCompleted();
+    }));
+    const int money = Machine().Money();
+    ASSERT_GT(Machine().BagGetEquipCount(EquipType::Pet), pets);
+    KillProcess();
+
+    LaunchAtPeace();
+    EXPECT_TRUE(Machine().FindChallenge(1)->IsCompleted());
+    EXPECT_GT(Machine().BagGetEquipCount(EquipType::Pet), pets);
+    EXPECT_EQ(Machine().Money(), money);
+    EXPECT_EQ(Machine().GetBattleField(), BattleField::Normal);
+    EXPECT_EQ(Machine().StageId(), wayBack);
 }
 
 TEST_F(SmallScreens, AnAwardListsItsItemsAndClosesOnlyByItsButton)

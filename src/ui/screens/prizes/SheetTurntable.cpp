@@ -212,6 +212,7 @@ void SheetTurntable::Prize::Owe()
     item = ItemManager::CreateItem(entry);
     player.ExpectItem(item);
     player.ExpectMoney(money);
+    player.SaveData();
 }
 
 void SheetTurntable::Prize::Pay() const

@@ -49,7 +49,7 @@ private:
         int money = 0;
         std::shared_ptr<ClientItem> item; // made once the spin is paid for
 
-        // Makes the item, and tells the player's record to count it and the gold as won.
+        // Makes the item, and saves the record with it and the gold counted as won.
         void Owe();
         // A full bag refuses the item; the award screen still shows it.
         void Pay() const;
