@@ -268,8 +268,11 @@ TEST_F(Repair, AFileThatCannotBeReadIsPutBack)
         if (std::ifstream(m_Data / "one"))
             GTEST_SKIP() << "this file system lets everyone read";
         EXPECT_TRUE(RunRepair());
+        // Read as the game reads it, without root's powers, which would read the file whatever it was left as.
+        std::string bytes;
+        EXPECT_NO_THROW(bytes = InData("one"));
+        EXPECT_EQ(bytes, "first file");
     }
-    EXPECT_EQ(InData("one"), "first file");
 }
 
 TEST_F(Repair, ANoteThatIsDamagedOrMissingMeansThatEveryFileIsRead)

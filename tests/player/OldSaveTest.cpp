@@ -303,11 +303,17 @@ TEST_F(OldSaveTest, TheFirstLayoutLoadsWholeAndSavesBackTheSame)
         EXPECT_EQ(Me().GetGuide().IsFinish(step),
                   step == GuideType::UsePet || step == GuideType::UseChip || step == GuideType::UseWeapon);
 
-    // Straight back, with the offline hours still owed: the very same entries, exit time and hours granted too.
+    // Straight back, with the offline hours still owed: the very same entries, exit time and hours granted too. Into
+    // an empty store, so that an entry that is no longer written shows as missing.
+    Preferences::DeleteAll();
     Me().SaveData();
-    for (const Entry& entry : saved)
-        EXPECT_EQ(Stored(entry.key), entry);
-    EXPECT_FALSE(Preferences::HasKey("Version1G1D361"));
+    std::vector<Entry> back;
+    for (int number = 1; Preferences::HasKey(RecordKey(number)); ++number)
+        back.push_back(Stored(RecordKey(number)));
+    EXPECT_EQ(back.size(), saved.size());
+    EXPECT_FALSE(Preferences::HasKey("DataVersion")) << "the first layout has no version entry";
+    for (std::size_t i = 0; i < std::min(back.size(), saved.size()); ++i)
+        EXPECT_EQ(back[i], saved[i]);
 }
 
 } // namespace

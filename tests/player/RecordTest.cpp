@@ -392,6 +392,29 @@ TEST_F(RecordTest, RowsThatALaterPackageAddsJoinTheRecordWhereTheTableHasThem)
     EXPECT_TRUE(unlocks.CheckUnlock(UnlockFuncKind::Lottery));
 }
 
+TEST_F(RecordTest, ARowAddedBeforeAnOpenRowOfItsKindLocksNothingAgain)
+{
+    ReplaceTable("openfunction.txt", "11 1 1 0 1 \n 12 1 5 0 0");
+    Play();
+    Me().GetUnlockFunction().Execute(UnlockMode::FinishStage, 1);
+    ASSERT_TRUE(Me().GetUnlockFunction().CheckUnlock(UnlockFuncKind::SBullet));
+
+    // Another way to the S ammunition, after three stages, put first.
+    ReplaceTable("openfunction.txt", "21 1 3 0 1 \n 11 1 1 0 1 \n 12 1 5 0 0");
+    SaveAndPlayAgain();
+
+    UnlockFunction& unlocks = Me().GetUnlockFunction();
+    EXPECT_TRUE(unlocks.CheckUnlock(UnlockFuncKind::SBullet));
+    EXPECT_FALSE(unlocks.CheckUnlock(UnlockFuncKind::PetButton));
+    std::vector<int> opened;
+    const auto connection =
+        unlocks.onUnlockFunction.Connect([&](auto* entry) { opened.push_back(entry->UnlockFuncRef()->Id); });
+    for (int stage = 0; stage < 3; ++stage)
+        unlocks.Execute(UnlockMode::FinishStage, 1);
+    EXPECT_THAT(opened, testing::ElementsAre(21)) << "the new row counts from nothing";
+    EXPECT_TRUE(unlocks.CheckUnlock(UnlockFuncKind::SBullet));
+}
+
 TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
 {
     Play();

@@ -34,21 +34,34 @@ namespace GameEnum {
 
 namespace Detail {
 
-// Identifiers are known for the values from 0 up to this.
+// Identifiers are known for the values from 0 up to this. Every value is one more function for the compiler to make,
+// in each enumeration that is named.
 inline constexpr int IdentifierLimit = 160;
 
 // The last identifier in "... [Value = Client::RoleKind::Boss]"; empty for "... [Value = (Client::RoleKind)7]".
-std::string_view IdentifierIn(std::string_view signature);
+constexpr std::string_view IdentifierIn(std::string_view signature)
+{
+    signature.remove_suffix(signature.size() - signature.rfind(']'));
+    const auto start = signature.find_last_of(":)");
+    return signature[start] == ':' ? signature.substr(start + 1) : std::string_view();
+}
 
 template <auto Value>
-const char* Signature()
+constexpr const char* Signature()
 {
     return __PRETTY_FUNCTION__;
 }
 
+// Whether the enumeration declares a value as high as the limit, which would be named by its number.
+template <class Enum>
+constexpr bool IsBeyondLimit = !IdentifierIn(Signature<static_cast<Enum>(IdentifierLimit)>()).empty();
+
 template <class Enum, int... Values>
 std::string Identifier(int value, std::integer_sequence<int, Values...>)
 {
+    static_assert(!IsBeyondLimit<Enum>, "GameEnum names only the values below IdentifierLimit, and this enumeration "
+                                        "has more, which templates would not find by name: raise IdentifierLimit in "
+                                        "framework/texts/GameEnum.h");
     static const std::array signatures{Signature<static_cast<Enum>(Values)>()...};
     const auto name = value >= 0 && value < IdentifierLimit ? IdentifierIn(signatures[value]) : std::string_view();
     return name.empty() ? std::to_string(value) : std::string(name);

@@ -90,8 +90,9 @@ void UnlockFunction::Execute(UnlockMode mode, int value)
 
 bool UnlockFunction::CheckUnlock(UnlockFuncKind kind) const
 {
-    const auto entry = std::ranges::find(m_FuncList, kind, &ClientFunc::FuncKind);
-    return IsAllUnlocked() || (entry != m_FuncList.end() && entry->IsOk());
+    return IsAllUnlocked() || std::ranges::any_of(m_FuncList, [kind](const ClientFunc& entry) {
+               return entry.CheckKind(kind) && entry.IsOk();
+           });
 }
 
 bool UnlockFunction::IsAllUnlocked() const

@@ -40,6 +40,8 @@ public:
     // Completes a loaded record: one entry for each row, in table order, a row that the record lacks starting afresh.
     void Init();
     void Execute(UnlockMode mode, int value);
+    // Open once any row of the kind is, wherever it stands, so that a row that a later package adds locks nothing
+    // again; and every kind once every row is.
     bool CheckUnlock(UnlockFuncKind kind) const;
     // In table order.
     const std::vector<ClientFunc>& Entries() const { return m_FuncList; }
