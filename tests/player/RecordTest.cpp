@@ -2,6 +2,7 @@
 
 #include "battle/Battle.h"
 #include "battle/roles/Pet.h"
+#include "engine/core/Files.h"
 #include "engine/core/text/Format.h"
 #include "engine/services/Preferences.h"
 #include "framework/SoundManager.h"
@@ -15,6 +16,7 @@
 #include "player/progress/ClientChallenge.h"
 #include "player/progress/ClientMission.h"
 #include "player/progress/LevelData.h"
+#include "support/StoreFile.h"
 #include "ui/screens/dialogs/SheetOffline.h"
 #include "world/models/RoleModel.h"
 
@@ -420,26 +422,54 @@ TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
     Play();
     Me().SetStageId(9);
     Me().SaveData();
-    // The battle field, the chips' count twice, and a version that this build does not write.
-    const std::pair<std::string, int> damages[] = {
-        {RecordKey(10), 9}, {RecordKey(12), -1}, {RecordKey(12), 1 << 30}, {"DataVersion", 2}};
-    for (const auto& [key, value] : damages) {
-        const bool hadKey = Preferences::HasKey(key);
-        const int old = Preferences::GetInt(key);
-        Preferences::SetInt(key, value);
-        const auto damaged = StoredRecord();
+    int firstReal = 1;
+    while (Preferences::HasKey(RecordKey(firstReal)) &&
+           Preferences::GetFloat(RecordKey(firstReal), 0) != Preferences::GetFloat(RecordKey(firstReal), 1))
+        ++firstReal;
+    ASSERT_TRUE(Preferences::HasKey(RecordKey(firstReal))) << "the record holds no real number";
+    const std::string gold = RecordKey(9);
+    const std::string real = RecordKey(firstReal);
+    const std::string name = RecordKey(6);
+    Stop();
 
-        EXPECT_FALSE(TryLaunch()) << key;
-        EXPECT_THAT(Engine::Application::Failure(), testing::HasSubstr("The saved game cannot be read"));
+    // Entries set as a player's database tool would, and what the message must say of each.
+    const struct {
+        std::string key;
+        std::string literal;
+        std::string says;
+    } damages[] = {
+        {RecordKey(10), "9", "there is no battle field 9"},
+        {RecordKey(12), "-1", "gives a list -1 items"},
+        {RecordKey(12), "1073741824", "gives a list 1073741824 items"},
+        {gold, "463.0", "the entry " + gold + " holds the real number 463 where a whole number belongs"},
+        {gold, "'463'", "the entry " + gold + " holds the text '463' where a whole number belongs"},
+        {gold, "NULL", "the entry " + gold + " holds the real number NaN where a whole number belongs"},
+        {gold, "5000000000", "the entry " + gold + " holds the whole number 5000000000, out of the range"},
+        {real, "'0.5'", "the entry " + real + " holds the text '0.5' where a real number belongs"},
+        {real, "-1e300", "the entry " + real + " holds the real number -1E+300, out of the range"},
+        {name, "7", "the entry " + name + " holds the whole number 7 where a text belongs"},
+        {"DataVersion", "2", "it is of version 2,"},
+        {"DataVersion", "0", "it is of version 0,"},
+        {"DataVersion", "'1'", "the entry DataVersion holds the text '1' where a whole number belongs"},
+        {"DataVersion", "1.0", "the entry DataVersion holds the real number 1 where a whole number belongs"},
+    };
+    const auto file = m_Settings.persistentPath / "prefs.db";
+    const std::string saved = Engine::Files::Read(file);
+    for (const auto& [key, literal, says] : damages) {
+        SCOPED_TRACE(key + " = " + literal);
+        StoreFile::Set(file, key, literal);
+        const std::string damaged = Engine::Files::Read(file);
+
+        EXPECT_FALSE(TryLaunch());
+        EXPECT_THAT(Engine::Application::Failure(),
+                    testing::AllOf(testing::StartsWith("The saved game cannot be read"), testing::HasSubstr(says)));
         TakeErrors("The saved game");
         RunFor(4);
         Me().SaveData();
         // The failed run ends as a quit.
-        m_Settings.startScene.clear();
-        Restart();
-        EXPECT_EQ(StoredRecord(), damaged) << key;
-        EXPECT_EQ(Preferences::GetInt(key), value) << key;
-        hadKey ? Preferences::SetInt(key, old) : Preferences::DeleteKey(key);
+        Stop();
+        EXPECT_TRUE(Engine::Files::Read(file) == damaged);
+        Engine::Files::Write(file, saved);
     }
     Play();
     EXPECT_EQ(Me().StageId(), 9);

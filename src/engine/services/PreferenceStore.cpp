@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 
 namespace Engine {
@@ -12,6 +13,22 @@ namespace Engine {
 namespace {
 
 using Value = PreferenceStore::Value;
+
+// Only the game writes the file, but a player may change it with a tool of their own.
+Value Whole(std::int64_t number)
+{
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return PreferenceStore::Unfit{number};
+    return int(number);
+}
+
+// Infinities fit a float; SQLite keeps no "not a number".
+Value Real(double number)
+{
+    if (std::isfinite(number) && std::abs(number) > std::numeric_limits<float>::max())
+        return PreferenceStore::Unfit{number};
+    return float(number);
+}
 
 [[noreturn]] void ThrowLastError(sqlite3* database)
 {
@@ -52,6 +69,15 @@ public:
     void Bind(int parameter, float number) { sqlite3_bind_double(m_Statement, parameter, number); }
     void Bind(int, std::monostate) {}
 
+    // As it was read.
+    void Bind(int parameter, const PreferenceStore::Unfit& unfit)
+    {
+        if (const auto* whole = std::get_if<std::int64_t>(&unfit.number))
+            sqlite3_bind_int64(m_Statement, parameter, *whole);
+        else
+            sqlite3_bind_double(m_Statement, parameter, std::get<double>(unfit.number));
+    }
+
     std::string Text(int column) const
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Statement, column));
@@ -61,8 +87,8 @@ public:
     Value Read(int column) const
     {
         switch (sqlite3_column_type(m_Statement, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(m_Statement, column);
-        case SQLITE_FLOAT: return float(sqlite3_column_double(m_Statement, column));
+        case SQLITE_INTEGER: return Whole(sqlite3_column_int64(m_Statement, column));
+        case SQLITE_FLOAT: return Real(sqlite3_column_double(m_Statement, column));
         // That is how SQLite stores "not a number".
         case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
         default: return Text(column);

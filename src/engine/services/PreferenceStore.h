@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,8 +17,16 @@ namespace Engine {
 // Typed entries in memory, backed by the table entries(key, value) of an SQLite file that it keeps locked.
 class PreferenceStore {
 public:
+    // A number in the file that none of the types holds: a whole number beyond 32 bits, or a real number beyond the
+    // range of a float. It tells that the entry is there and what it holds, and is written back only when something
+    // sets the entry anew.
+    struct Unfit {
+        std::variant<std::int64_t, double> number;
+        auto operator<=>(const Unfit&) const = default;
+    };
+
     // Empty for a key that is absent.
-    using Value = std::variant<std::monostate, int, float, std::string>;
+    using Value = std::variant<std::monostate, int, float, std::string, Unfit>;
 
     // Throws, leaving the file as it is, when it is damaged or in use.
     explicit PreferenceStore(std::filesystem::path file);

@@ -23,7 +23,7 @@ PreferenceStore& Store()
 template <class T>
 const T* Find(std::string_view key)
 {
-    return std::get_if<T>(&Store().Get(key));
+    return std::get_if<T>(&Get(key));
 }
 
 } // namespace
@@ -44,6 +44,11 @@ std::string GetString(std::string_view key, std::string_view fallback)
 {
     const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(fallback);
+}
+
+const PreferenceStore::Value& Get(std::string_view key)
+{
+    return Store().Get(key);
 }
 
 void SetInt(std::string_view key, int value)

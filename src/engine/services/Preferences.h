@@ -1,15 +1,20 @@
 #pragma once
 
+#include "engine/services/PreferenceStore.h"
+
 #include <string>
 #include <string_view>
 
 // The run's key-value store, "prefs.db" in the persistent folder. Reads and writes are in memory until `Flush`.
-// An entry has one type: reading it as another gives the fallback, and writing it as another replaces it.
+// An entry has one type: reading it as another gives the fallback, and writing it as another replaces it. So does a
+// number in the file that fits none of the types.
 namespace Engine::Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+// The entry as it is, for a reader that tells an entry of another type from an absent one. Good until the next change.
+const PreferenceStore::Value& Get(std::string_view key);
 
 // Writing the value that an entry already has costs one lookup and leaves nothing to flush.
 void SetInt(std::string_view key, int value);

@@ -2,11 +2,77 @@
 
 #include "engine/core/text/Format.h"
 #include "engine/core/text/Json.h"
+#include "engine/core/text/Strings.h"
 #include "engine/services/Preferences.h"
+
+#include <cmath>
+#include <concepts>
+#include <variant>
 
 namespace Client {
 
 namespace {
+
+using Engine::PreferenceStore;
+
+// Of a text that a message shows.
+constexpr int ShownCharacters = 40;
+
+enum class Kind { Whole, Real, Text };
+
+template <class T>
+constexpr Kind KindOf = std::same_as<T, int>     ? Kind::Whole
+                        : std::same_as<T, float> ? Kind::Real
+                                                 : Kind::Text;
+
+// Of an entry that is there.
+Kind KindOfEntry(const PreferenceStore::Value& value)
+{
+    if (const auto* unfit = std::get_if<PreferenceStore::Unfit>(&value))
+        return std::holds_alternative<std::int64_t>(unfit->number) ? Kind::Whole : Kind::Real;
+    if (std::holds_alternative<int>(value))
+        return Kind::Whole;
+    return std::holds_alternative<float>(value) ? Kind::Real : Kind::Text;
+}
+
+std::string NameOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Whole: return "a whole number";
+    case Kind::Real: return "a real number";
+    case Kind::Text: return "a text";
+    }
+    return {};
+}
+
+std::string Describe(std::int64_t number)
+{
+    return Engine::Format("the whole number {0}", number);
+}
+
+// A float shows the digits that it has, a double more.
+template <std::floating_point Real>
+std::string Describe(Real number)
+{
+    return std::isnan(number) ? "the real number NaN" : Engine::Format("the real number {0}", number);
+}
+
+std::string Describe(const std::string& text)
+{
+    const bool isLong = Engine::Utf8::Length(text) > ShownCharacters;
+    return "the text '" + (isLong ? Engine::Utf8::Substring(text, 0, ShownCharacters) + "..." : text) + "'";
+}
+
+std::string Describe(const PreferenceStore::Value& value)
+{
+    if (const auto* unfit = std::get_if<PreferenceStore::Unfit>(&value))
+        return std::visit([](auto number) { return Describe(number); }, unfit->number);
+    if (const int* whole = std::get_if<int>(&value))
+        return Describe(std::int64_t(*whole));
+    if (const float* real = std::get_if<float>(&value))
+        return Describe(*real);
+    return Describe(std::get<std::string>(value));
+}
 
 std::string NameOf(DataVersion version)
 {
@@ -24,17 +90,34 @@ void SerializeBase::ClearEmpty()
     Engine::Preferences::DeleteAll();
 }
 
+template <class T>
+const T* SerializeBase::FindEntry(std::string_view key)
+{
+    const PreferenceStore::Value& value = Engine::Preferences::Get(key);
+    if (std::holds_alternative<std::monostate>(value))
+        return nullptr;
+    if (const T* typed = std::get_if<T>(&value))
+        return typed;
+    const Kind wanted = KindOf<T>;
+    if (KindOfEntry(value) != wanted)
+        throw Engine::DataError(
+            Engine::Format("the entry {0} holds {1} where {2} belongs", key, Describe(value), NameOf(wanted)));
+    throw Engine::DataError(Engine::Format("the entry {0} holds {1}, out of the range of {2} in the record", key,
+                                           Describe(value), NameOf(wanted)));
+}
+
+template const int* SerializeBase::FindEntry<int>(std::string_view key);
+template const float* SerializeBase::FindEntry<float>(std::string_view key);
+template const std::string* SerializeBase::FindEntry<std::string>(std::string_view key);
+
 // The game writes only the first version, and without the entry. A record of any other would read as a new game
 // from keys of its own, and the next save would write that over the real one.
 void SerializeBase::ReadVersion()
 {
-    if (!Engine::Preferences::HasKey(VersionKey))
-        return;
-    constexpr int Unknown = 0;
-    const int version = Engine::Preferences::GetInt(VersionKey, Unknown);
-    if (version != static_cast<int>(DataVersion::Version1))
-        throw Engine::DataError(Engine::Format("it is of version {0}, which this build of the game does not read",
-                                               version == Unknown ? "unknown" : std::to_string(version)));
+    const int* version = FindEntry<int>(VersionKey);
+    if (version && *version != static_cast<int>(DataVersion::Version1))
+        throw Engine::DataError(
+            Engine::Format("it is of version {0}, which this build of the game does not read", *version));
 }
 
 void SerializeBase::WriteVersion(DataVersion version)

@@ -22,6 +22,11 @@ protected:
 
     // Throws a DataError when the record is of a version that this build does not write.
     void ReadVersion();
+    // The entry under `key` as the record keeps it (an int, a float or a text), or null when it is absent. One of
+    // another kind, or a number that fits none, throws a DataError naming the key and what the entry holds: read as
+    // a default, it would be saved over what the player had.
+    template <class T>
+    static const T* FindEntry(std::string_view key);
     void WriteVersion(DataVersion version);
     // The key of the next value.
     std::string GetKey();

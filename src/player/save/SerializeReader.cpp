@@ -14,17 +14,20 @@ SerializeReader::SerializeReader(int instanceId) : SerializeBase(instanceId)
 
 int SerializeReader::ReadInt(int defaultValue)
 {
-    return Engine::Preferences::GetInt(GetKey(), defaultValue);
+    const int* value = FindEntry<int>(GetKey());
+    return value ? *value : defaultValue;
 }
 
 float SerializeReader::ReadFloat(float defaultValue)
 {
-    return Engine::Preferences::GetFloat(GetKey(), defaultValue);
+    const float* value = FindEntry<float>(GetKey());
+    return value ? *value : defaultValue;
 }
 
 std::string SerializeReader::ReadString(const std::string& defaultValue)
 {
-    return Engine::Preferences::GetString(GetKey(), defaultValue);
+    const std::string* value = FindEntry<std::string>(GetKey());
+    return value ? *value : defaultValue;
 }
 
 bool SerializeReader::ReadBool(bool defaultValue)

@@ -10,7 +10,8 @@
 
 namespace Client {
 
-// An absent value reads as its default, so a new game needs no path of its own.
+// An absent value reads as its default, so a new game needs no path of its own. A value of another kind than the read
+// wants (a boolean is a whole number) throws a DataError.
 class SerializeReader : public SerializeBase {
 public:
     // Throws a DataError for a record of another version.

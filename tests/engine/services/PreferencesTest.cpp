@@ -4,6 +4,7 @@
 #include "engine/services/Device.h"
 #include "engine/services/PreferenceStore.h"
 #include "support/EngineTest.h"
+#include "support/StoreFile.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 
 using namespace Engine;
 using testing::AllOf;
@@ -106,6 +108,50 @@ TEST_F(PreferencesTest, KeepsTypedEntriesFromOneRunToTheNext)
     Restart();
     EXPECT_FALSE(Preferences::HasKey("text"));
     EXPECT_EQ(Preferences::GetInt("int"), 5);
+}
+
+// Such numbers come only from a player's own tool. The record's reader refuses them; the other users take the fallback.
+TEST_F(PreferencesTest, ANumberThatFitsNoTypeGivesTheFallbackAndIsKeptAsItIs)
+{
+    using Unfit = PreferenceStore::Unfit;
+    const auto file = File();
+    Preferences::SetInt("other", 1);
+    Stop();
+    const std::pair<std::string, PreferenceStore::Value> numbers[] = {
+        {"5000000000", Unfit{std::int64_t{5'000'000'000}}},
+        {"-2147483649", Unfit{std::int64_t{-2'147'483'649}}},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"1e300", Unfit{1e300}},
+        {"-3.5e38", Unfit{-3.5e38}},
+        {"3.4e38", 3.4e38f},
+        {"9e999", std::numeric_limits<float>::infinity()},
+    };
+    std::map<std::string, std::string> stored;
+    for (const auto& [literal, value] : numbers) {
+        StoreFile::Set(file, literal, literal);
+        stored[literal] = StoreFile::Get(file, literal);
+    }
+    Restart();
+
+    for (const auto& [key, value] : numbers) {
+        EXPECT_EQ(Preferences::Get(key), value) << key;
+        EXPECT_TRUE(Preferences::HasKey(key)) << key;
+        if (std::holds_alternative<Unfit>(value)) {
+            EXPECT_EQ(Preferences::GetInt(key, -1), -1) << key;
+            EXPECT_EQ(Preferences::GetFloat(key, -1), -1) << key;
+            EXPECT_EQ(Preferences::GetString(key, "?"), "?") << key;
+        }
+    }
+    // A change taken back, or one to another entry, leaves them; setting one anew replaces it.
+    Preferences::SetInt("5000000000", 5);
+    Preferences::DiscardChanges("5000000000");
+    Preferences::SetInt("other", 2);
+    Preferences::SetFloat("1e300", 6);
+    Stop();
+    stored["1e300"] = "real 6.0";
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(StoreFile::Get(file, key), value) << key;
+    EXPECT_EQ(StoreFile::Get(file, "other"), "integer 2");
 }
 
 TEST_F(PreferencesTest, WritesNothingWhenNothingHasChanged)
