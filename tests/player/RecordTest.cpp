@@ -18,14 +18,85 @@
 #include "ui/screens/dialogs/SheetOffline.h"
 #include "world/models/RoleModel.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Client;
 using namespace std::chrono_literals;
 namespace Preferences = Engine::Preferences;
 
 namespace {
+
+// An X server of its own, on a display number that it finds free, for as long as it lives.
+class XServer {
+public:
+    XServer()
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        for (const int output : {STDOUT_FILENO, STDERR_FILENO})
+            posix_spawn_file_actions_addopen(&actions, output, "/dev/null", O_WRONLY, 0);
+        const std::string fd = std::to_string(ready[1]);
+        const char* arguments[] = {"Xvfb",    "-displayfd", fd.c_str(),   "-nolisten", "tcp",
+                                   "-screen", "0",          "640x480x24", nullptr};
+        if (posix_spawnp(&m_Pid, "Xvfb", &actions, nullptr, const_cast<char**>(arguments), environ) != 0)
+            m_Pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+
+        // It writes the number and a line end once it takes connections; a pipe closed before the line end would end
+        // it, so the pipe stays open with it.
+        m_Answer = ready[0];
+        std::string answer;
+        for (pollfd wait{m_Answer, POLLIN, 0}; m_Pid && !answer.ends_with('\n') && poll(&wait, 1, 20'000) == 1;) {
+            char next = 0;
+            if (read(m_Answer, &next, 1) != 1)
+                break;
+            answer += next;
+        }
+        if (answer.ends_with('\n'))
+            m_Display = ":" + answer.substr(0, answer.size() - 1);
+        else
+            Stop();
+    }
+
+    ~XServer() { Stop(); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // Empty when it could not start.
+    const std::string& Display() const { return m_Display; }
+
+    void Stop()
+    {
+        if (m_Pid > 0) {
+            kill(m_Pid, SIGTERM);
+            waitpid(m_Pid, nullptr, 0);
+        }
+        m_Pid = 0;
+        if (m_Answer >= 0)
+            close(m_Answer);
+        m_Answer = -1;
+    }
+
+    // Without waiting, for a process that did not start it.
+    void Terminate() const { kill(m_Pid, SIGTERM); }
+
+private:
+    pid_t m_Pid = 0;
+    int m_Answer = -1;
+    std::string m_Display;
+};
 
 class RecordTest : public PlayerTest {
 protected:
@@ -174,14 +245,14 @@ TEST_F(RecordTest, QuittingSavesTheRecordOnceTheScreensHaveSettled)
     EXPECT_EQ(Me().Money(), 1005);
 }
 
-// On a desktop they come as the window's close button does.
-TEST_F(RecordTest, ATerminateOrInterruptSignalSavesTheRecord)
+// On a desktop they come as the window's close button does; a hang-up when the terminal that started the game closes.
+TEST_F(RecordTest, ATerminateInterruptOrHangUpSignalSavesTheRecord)
 {
     // A window that shows nothing, and a sound card that plays nothing.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    for (const int signal : {SIGTERM, SIGINT}) {
-        // A shell starts a job in the background with interrupts ignored, and the library then leaves them so.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // A shell starts a job in the background with interrupts ignored, and the game then leaves them so.
         std::signal(signal, SIG_DFL);
         m_Settings.display = Engine::Display::Window;
         Play();
@@ -194,8 +265,50 @@ TEST_F(RecordTest, ATerminateOrInterruptSignalSavesTheRecord)
         Launch();
         EXPECT_EQ(Me().Money(), signal);
     }
+
+    // Started with nohup, it plays on.
+    std::signal(SIGHUP, SIG_IGN);
+    m_Settings.display = Engine::Display::Window;
+    Play();
+    std::raise(SIGHUP);
+    Step();
+    EXPECT_FALSE(Engine::Application::IsQuitting());
+    std::signal(SIGHUP, SIG_DFL);
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// The X server stops, or the session that it served ends: the window cannot be closed any more, but the game is saved.
+TEST_F(RecordTest, LosingTheDisplaySavesTheRecord)
+{
+    XServer server;
+    if (server.Display().empty())
+        GTEST_SKIP() << "Xvfb is not there";
+    const char* display = std::getenv("DISPLAY");
+    const std::string oldDisplay = display ? display : "";
+    setenv("DISPLAY", server.Display().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The store is the run's alone.
+    Stop();
+    m_Settings.display = Engine::Display::Window;
+    EXPECT_EXIT(
+        {
+            Play();
+            Me().SetMoney(4321);
+            server.Terminate();
+            using Clock = std::chrono::steady_clock;
+            for (const auto end = Clock::now() + std::chrono::seconds(20); Clock::now() < end;)
+                Step();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "Ironstride: The display has gone away");
+    server.Stop();
+    oldDisplay.empty() ? unsetenv("DISPLAY") : setenv("DISPLAY", oldDisplay.c_str(), 1);
+    unsetenv("SDL_AUDIODRIVER");
+
+    m_Settings.display = Engine::Display::None;
+    Launch();
+    EXPECT_EQ(Me().Money(), 4321);
 }
 
 TEST_F(RecordTest, ARichGameComesBackTheSame)
