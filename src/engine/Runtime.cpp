@@ -40,11 +40,19 @@ struct RunState {
     bool isQuitting = false;
     bool isShuttingDown = false;
     bool isHidden = false;
+    bool hasRaisedQuit = false;
+    std::thread::id mainThread = std::this_thread::get_id();
     Event<> onQuit;
 };
 
 // The first value of a run, and so the last to go.
 RunLocal<RunState> s_Run;
+
+void RaiseQuit()
+{
+    if (!std::exchange(s_Run->hasRaisedQuit, true))
+        Guarded([] { s_Run->onQuit(); }, "quitting");
+}
 
 } // namespace
 
@@ -73,8 +81,20 @@ Runtime::~Runtime()
 {
     Scene::ForEachRunning(&Behaviour::OnApplicationQuit);
     if (Application::IsQuitting())
-        Guarded([] { s_Run->onQuit(); }, "quitting");
+        RaiseQuit();
     Shutdown();
+}
+
+void Runtime::Abandon(const std::string& failure)
+{
+    // The game lives on the main thread; from another, a save would race the frame.
+    if (std::this_thread::get_id() == s_Run->mainThread) {
+        Application::Fail(failure);
+        RaiseQuit();
+    }
+    std::fprintf(stderr, "%s: %s\n", s_Run->settings.title.c_str(), failure.c_str());
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 void Runtime::Shutdown()

@@ -27,6 +27,11 @@ public:
     // `prepare` runs before the first frame.
     static int Main(RunSettings settings, const std::function<void()>& prepare = {});
 
+    // Ends a run that can neither go on nor be taken down, as when its display has gone away: raises
+    // `Application::OnQuit` (unless it has been already, and only on the main thread), tells the user as a failed
+    // start does, and ends the process with a failure status, destroying nothing.
+    [[noreturn]] static void Abandon(const std::string& failure);
+
 private:
     static void Shutdown();
 };
@@ -38,9 +43,11 @@ RunSettings& Settings();
 
 // Ends the run after this frame.
 void Quit();
-// Raised once as a run that was asked to quit ends (by `Quit`, `Fail`, the window's close button, or a terminate or
-// interrupt signal to a windowed run), after every `Behaviour::OnApplicationQuit`: the last moment to save, with
-// whatever those have settled. A run that is merely destroyed, as between tests, does not raise it.
+// Raised once as a run that was asked to quit ends (by `Quit`, `Fail`, the window's close button, or a terminate,
+// interrupt or hang-up signal to a windowed run), after every `Behaviour::OnApplicationQuit`: the last moment to
+// save, with whatever those have settled. A windowed run whose display goes away raises it too, wherever the frame
+// is, without those calls and just before the process ends. A run that is merely destroyed, as between tests, does
+// not raise it.
 Event<>& OnQuit();
 // Ends the run after this frame with a message for the user and a non-zero exit status.
 void Fail(std::string message);

@@ -17,9 +17,11 @@
 #include "player/progress/ClientMission.h"
 #include "player/progress/LevelData.h"
 #include "support/StoreFile.h"
+#include "support/XServer.h"
 #include "ui/screens/dialogs/SheetOffline.h"
 #include "world/models/RoleModel.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 
@@ -204,14 +206,14 @@ TEST_F(RecordTest, EverySaveCountsThePlayUpToItToTheWholeSecond)
     }
 }
 
-// On a desktop they come as the window's close button does.
-TEST_F(RecordTest, ATerminateOrInterruptSignalSavesTheRecord)
+// On a desktop they come as the window's close button does; a hang-up when the terminal that started the game closes.
+TEST_F(RecordTest, ATerminateInterruptOrHangUpSignalSavesTheRecord)
 {
     // A window that shows nothing, and a sound card that plays nothing.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    for (const int signal : {SIGTERM, SIGINT}) {
-        // A shell starts a job in the background with interrupts ignored, and the library then leaves them so.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // A shell starts a job in the background with interrupts ignored, and the game then leaves them so.
         std::signal(signal, SIG_DFL);
         m_Settings.display = Engine::Display::Window;
         Play();
@@ -224,8 +226,50 @@ TEST_F(RecordTest, ATerminateOrInterruptSignalSavesTheRecord)
         Launch();
         EXPECT_EQ(Me().Money(), signal);
     }
+
+    // Started with nohup, it plays on.
+    std::signal(SIGHUP, SIG_IGN);
+    m_Settings.display = Engine::Display::Window;
+    Play();
+    std::raise(SIGHUP);
+    Step();
+    EXPECT_FALSE(Engine::Application::IsQuitting());
+    std::signal(SIGHUP, SIG_DFL);
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// The X server stops, or the session that it served ends: the window cannot be closed any more, but the game is saved.
+TEST_F(RecordTest, LosingTheDisplaySavesTheRecord)
+{
+    XServer server;
+    if (server.Display().empty())
+        GTEST_SKIP() << "Xvfb is not there";
+    const char* display = std::getenv("DISPLAY");
+    const std::string oldDisplay = display ? display : "";
+    setenv("DISPLAY", server.Display().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The store is the run's alone.
+    Stop();
+    m_Settings.display = Engine::Display::Window;
+    EXPECT_EXIT(
+        {
+            Play();
+            Me().SetMoney(4321);
+            server.Terminate();
+            using Clock = std::chrono::steady_clock;
+            for (const auto end = Clock::now() + std::chrono::seconds(20); Clock::now() < end;)
+                Step();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "Ironstride: The display has gone away");
+    server.Stop();
+    oldDisplay.empty() ? unsetenv("DISPLAY") : setenv("DISPLAY", oldDisplay.c_str(), 1);
+    unsetenv("SDL_AUDIODRIVER");
+
+    m_Settings.display = Engine::Display::None;
+    Launch();
+    EXPECT_EQ(Me().Money(), 4321);
 }
 
 TEST_F(RecordTest, ARichGameComesBackTheSame)

@@ -8,6 +8,7 @@
 #include "engine/render/assets/Picture.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -17,9 +18,59 @@ namespace {
 
 constexpr glm::ivec2 SmallestWindow{480, 270};
 
+// The X library's handler for a connection that broke, set without its headers.
+using DisplayLostHandler = int (*)(void* display);
+using SetDisplayLostHandler = DisplayLostHandler (*)(DisplayLostHandler handler);
+
+// Set by a hang-up (the terminal that started the game closed, or the player logged out) and read by the next
+// frame, which quits as for the library's interrupt and terminate.
+volatile std::sig_atomic_t s_HungUp = 0;
+
+void OnHangUp(int)
+{
+    s_HungUp = 1;
+}
+
+bool HasDefaultAction(const struct sigaction& action)
+{
+    return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_DFL;
+}
+
+// Like the library with its own two: a hang-up that the environment ignores (nohup) or handles is left to it.
+bool CatchHangUp()
+{
+    struct sigaction action{};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || !HasDefaultAction(action))
+        return false;
+    s_HungUp = 0;
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return sigaction(SIGHUP, &action, nullptr) == 0;
+}
+
+void ReleaseHangUp()
+{
+    struct sigaction action{};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || (action.sa_flags & SA_SIGINFO) || action.sa_handler != OnHangUp)
+        return;
+    action.sa_handler = SIG_DFL;
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+// Called inside an X call on a connection that has broken: the server stopped or the session ended. The window
+// and its context can no longer be taken down, and returning would let the library end the process; but the game
+// can still save, which touches neither.
+int OnDisplayLost(void*)
+{
+    Runtime::Abandon("The display has gone away");
+}
+
 struct WindowState {
     ~WindowState()
     {
+        if (catchesHangUp)
+            ReleaseHangUp();
         if (context) {
             Gpu::Stop();
             SDL_GL_DeleteContext(context);
@@ -28,6 +79,11 @@ struct WindowState {
             SDL_DestroyWindow(window);
         if (hasVideo)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Only now: closing the connection may still find the display gone.
+        if (setDisplayLostHandler)
+            setDisplayLostHandler(previousDisplayLostHandler);
+        if (x11)
+            dlclose(x11);
     }
 
     bool hasVideo = false;
@@ -38,6 +94,10 @@ struct WindowState {
     WindowEvents events;
     bool keepsAwake = false;
     std::string clipboard;
+    bool catchesHangUp = false;
+    void* x11 = nullptr;
+    SetDisplayLostHandler setDisplayLostHandler = nullptr;
+    DisplayLostHandler previousDisplayLostHandler = nullptr;
 };
 
 RunLocal<WindowState> s_State;
@@ -45,6 +105,19 @@ RunLocal<WindowState> s_State;
 [[noreturn]] void Fail(const std::string& what)
 {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// The video driver has loaded the X library by now, when it is the one in use.
+void WatchDisplay(WindowState& state)
+{
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11")
+        return;
+    state.x11 = dlopen("libX11.so.6", RTLD_NOLOAD | RTLD_NOW);
+    if (!state.x11)
+        return;
+    state.setDisplayLostHandler = reinterpret_cast<SetDisplayLostHandler>(dlsym(state.x11, "XSetIOErrorHandler"));
+    if (state.setDisplayLostHandler)
+        state.previousDisplayLostHandler = state.setDisplayLostHandler(OnDisplayLost);
 }
 
 // Without a display the library falls back to drivers that show nothing, which only count when asked for by name.
@@ -72,6 +145,10 @@ void StartVideo(WindowState& state)
     state.hasVideo = true;
     if (IsUnwantedBlindDriver())
         throw std::runtime_error("There is no display to open a window on");
+    if (state.isReal) {
+        state.catchesHangUp = CatchHangUp();
+        WatchDisplay(state);
+    }
 }
 
 // Shrinks a size, keeping its proportions, until the window fits on the desktop.
@@ -211,6 +288,10 @@ void Window::PumpEvents()
             HandleWindowEvent(event.window);
         else
             s_State->events.Translate(event);
+    }
+    if (s_HungUp) {
+        s_HungUp = 0;
+        Application::Quit();
     }
 }
 
