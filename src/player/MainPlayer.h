@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "battle/BattleField.h"
@@ -176,6 +178,11 @@ public:
     void SetBulletValue(ClientBullet* stock, int value);
     void SetBulletCurValue(WeaponKind kind, int value) { SetBulletValue(FindBulletData(kind), value); }
     void AddBulletValue(WeaponKind kind, int value);
+    // The ammunition is won, and lands a moment later. The passive skills settle now what it adds; until it lands, a
+    // save counts that as added. Gives what it will add.
+    int ExpectBullets(WeaponKind kind, int value);
+    // Lands ammunition that was expected: the hint tells `value`, and the stock grows by the `gain` that was settled.
+    void AddExpectedBullets(WeaponKind kind, int value, int gain);
     // Pays for a shot of the selected kind.
     bool CheckBullet(WeaponKind kind, int cost);
     bool CheckShoot(ClientWeapon* weapon) override;
@@ -207,7 +214,22 @@ public:
     ClientMission* GetPrevMission(const ClientMission* current) const;
     ClientMission* GetNextMission(const ClientMission* current) const;
 
-    void DrawGiftToBag(int boxId);
+    // What a box held when it was drawn, in the box's order.
+    struct Gift {
+        struct Ammunition {
+            WeaponKind kind;
+            int count; // as the hint tells it
+            int gain;  // as the passive skills settled it
+        };
+        std::vector<std::variant<Ammunition, std::shared_ptr<ClientItem>>> entries;
+        int money = 0;
+    };
+
+    void DrawGiftToBag(int boxId) { DeliverGift(ExpectGift(boxId)); }
+    // Draws the box now, for a delivery a moment later; until then a save counts what it holds as delivered.
+    Gift ExpectGift(int boxId);
+    // Puts an expected gift into the bags, the stocks and the purse, with the banners that tell it.
+    void DeliverGift(const Gift& gift);
     // The items leave the box over the machine a moment later, and fly into the bags; the record counts them at once.
     void OpenTaskBox(std::vector<std::shared_ptr<ClientItem>> items);
     // Pays the offline hours that are owed, once, and saves.
@@ -254,6 +276,9 @@ private:
     // The bags as they will be when the expected items have arrived.
     std::vector<std::shared_ptr<ClientEquip>> ExpectedEquipBag() const;
     std::vector<std::shared_ptr<ClientChip>> ExpectedChipBag() const;
+    // The stocks as they will be when the expected ammunition has landed.
+    std::vector<ClientBullet> ExpectedBullets() const;
+    int* FindExpectedBullets(WeaponKind kind);
     void ReadMissions(SerializeReader& reader);
     void SaveMissions(SerializeWriter& writer) const;
     void InitBullets();
@@ -289,6 +314,8 @@ private:
     HoleGroup m_HoleGroup;
 
     std::vector<ClientBullet> m_Bullets;
+    // By kind, from N: what is on its way to each stock.
+    std::array<int, 4> m_ExpectedBullets{};
     WeaponKind m_CurrentWeaponKind = WeaponKind::N_WEAPON;
     bool m_IsLockWeaponKind = false;
     std::unique_ptr<ClientHammer> m_CurHammer;

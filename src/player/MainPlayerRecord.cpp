@@ -162,7 +162,7 @@ void MainPlayer::SaveData(SerializeWriter& writer) const
     writer.WriteData(ExpectedChipBag());
     writer.WriteData(m_ChallengeList);
     SaveMissions(writer);
-    writer.WriteData(m_Bullets);
+    writer.WriteData(ExpectedBullets());
     m_HoleGroup.SaveData(writer);
 
     const auto equipBag = ExpectedEquipBag();

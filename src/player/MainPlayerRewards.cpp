@@ -108,20 +108,37 @@ ClientMission* MainPlayer::GetNextMission(const ClientMission* current) const
     return Neighbour(m_MissionList, current, 1);
 }
 
-void MainPlayer::DrawGiftToBag(int boxId)
+MainPlayer::Gift MainPlayer::ExpectGift(int boxId)
 {
-    int money = 0;
-    const auto entries = BoxReference::DrawGift(boxId, money);
+    Gift gift;
+    const auto entries = BoxReference::DrawGift(boxId, gift.money);
     if (!entries)
-        return;
+        return {};
     for (const BoxReference::BoxItem& entry : *entries) {
-        if (entry.GetItemType() == ItemKind::Bullet)
-            AddBulletValue(entry.GetBulletKind(), entry.GetBulletCount());
-        else if (const auto item = ItemManager::CreateItem(entry); AddItemToBag(item, false))
+        if (entry.GetItemType() == ItemKind::Bullet) {
+            const WeaponKind kind = entry.GetBulletKind();
+            const int count = entry.GetBulletCount();
+            gift.entries.emplace_back(Gift::Ammunition{kind, count, ExpectBullets(kind, count)});
+        } else {
+            auto item = ItemManager::CreateItem(entry);
+            ExpectItem(item);
+            gift.entries.emplace_back(std::move(item));
+        }
+    }
+    ExpectMoney(gift.money);
+    return gift;
+}
+
+void MainPlayer::DeliverGift(const Gift& gift)
+{
+    for (const auto& entry : gift.entries) {
+        if (const auto* ammunition = std::get_if<Gift::Ammunition>(&entry))
+            AddExpectedBullets(ammunition->kind, ammunition->count, ammunition->gain);
+        else if (const auto& item = std::get<std::shared_ptr<ClientItem>>(entry); AddItemToBag(item, false))
             Framework::ScrollHintText::ShowText(GameColor::TextGetItem,
                                                 GameText::Format(GameTextID::GetGoodsToBag, item->GetName()));
     }
-    AddMoney(money);
+    AddExpectedMoney(gift.money);
 }
 
 void MainPlayer::OpenTaskBox(std::vector<std::shared_ptr<ClientItem>> items)

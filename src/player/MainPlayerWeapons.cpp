@@ -117,14 +117,45 @@ void MainPlayer::SetBulletValue(ClientBullet* stock, int value)
 
 void MainPlayer::AddBulletValue(WeaponKind kind, int value)
 {
-    ClientBullet* stock = FindBulletData(kind);
-    if (!stock)
-        return;
-    Framework::TextManager::ShowHintText(GameColor::TextGetItem, false, GameText::GetText(GameTextID::GetGoods_Color),
-                                         value, GameText::GetWeaponKindText(kind));
+    AddExpectedBullets(kind, value, ExpectBullets(kind, value));
+}
+
+int MainPlayer::ExpectBullets(WeaponKind kind, int value)
+{
+    int* expected = FindExpectedBullets(kind);
+    if (!expected)
+        return 0;
     GameTriggerArgs args{.GetBulletCount = value, .BulletKind = kind};
     ExecuteTrigger(TriggerKind::ObtainBullet, args);
-    SetBulletValue(stock, Engine::SaturatingAdd(stock->CurValue(), args.GetBulletCount));
+    *expected = Engine::SaturatingAdd(*expected, args.GetBulletCount);
+    return args.GetBulletCount;
+}
+
+void MainPlayer::AddExpectedBullets(WeaponKind kind, int value, int gain)
+{
+    ClientBullet* stock = FindBulletData(kind);
+    int* expected = FindExpectedBullets(kind);
+    if (!stock || !expected)
+        return;
+    *expected = Engine::SaturatingSubtract(*expected, gain);
+    // The amount before the passive skills acted.
+    Framework::TextManager::ShowHintText(GameColor::TextGetItem, false, GameText::GetText(GameTextID::GetGoods_Color),
+                                         value, GameText::GetWeaponKindText(kind));
+    SetBulletValue(stock, Engine::SaturatingAdd(stock->CurValue(), gain));
+}
+
+int* MainPlayer::FindExpectedBullets(WeaponKind kind)
+{
+    const int index = static_cast<int>(kind) - 1;
+    return FindBulletData(kind) && index < std::ssize(m_ExpectedBullets) ? &m_ExpectedBullets[index] : nullptr;
+}
+
+std::vector<ClientBullet> MainPlayer::ExpectedBullets() const
+{
+    auto stocks = m_Bullets;
+    for (std::size_t index = 0; index < stocks.size() && index < m_ExpectedBullets.size(); ++index)
+        stocks[index].SetCurValue(Engine::SaturatingAdd(stocks[index].CurValue(), m_ExpectedBullets[index]));
+    return stocks;
 }
 
 bool MainPlayer::CheckBullet(WeaponKind kind, int cost)

@@ -474,6 +474,9 @@ TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
     const std::string gold = RecordKey(9);
     const std::string real = RecordKey(firstReal);
     const std::string name = RecordKey(6);
+    // The first challenge's won flag, after an empty chip bag and the challenges' count and the first one's id.
+    ASSERT_EQ(Preferences::GetInt(RecordKey(12), -1), 0);
+    const std::string flag = RecordKey(15);
     Stop();
 
     // Entries set as a player's database tool would, and what the message must say of each.
@@ -487,7 +490,10 @@ TEST_F(RecordTest, AnUnreadableRecordEndsTheStartAndIsLeftAlone)
         {RecordKey(12), "1073741824", "gives a list 1073741824 items"},
         {gold, "463.0", "the entry " + gold + " holds the real number 463 where a whole number belongs"},
         {gold, "'463'", "the entry " + gold + " holds the text '463' where a whole number belongs"},
-        {gold, "NULL", "the entry " + gold + " holds the real number NaN where a whole number belongs"},
+        {gold, "NULL", "the entry " + gold + " is empty where a whole number belongs"},
+        {name, "NULL", "the entry " + name + " is empty where a text belongs"},
+        {flag, "2", "the entry " + flag + " holds the whole number 2 where a flag of 0 or 1 belongs"},
+        {flag, "-1", "the entry " + flag + " holds the whole number -1 where a flag of 0 or 1 belongs"},
         {gold, "5000000000", "the entry " + gold + " holds the whole number 5000000000, out of the range"},
         {real, "'0.5'", "the entry " + real + " holds the text '0.5' where a real number belongs"},
         {real, "-1e300", "the entry " + real + " holds the real number -1E+300, out of the range"},

@@ -50,7 +50,7 @@ TEST_F(Serialize, ARecordThatShrankReadsBackInTheNextRun)
 
 TEST_F(Serialize, AnAbsentValueGivesItsDefault)
 {
-    Preferences::SetInt("Version1G1D3", 5);
+    Preferences::SetInt("Version1G1D3", 1);
     // The game never writes the version of its first records, but it reads them with it all the same.
     for (const bool hasVersion : {false, true}) {
         if (hasVersion)

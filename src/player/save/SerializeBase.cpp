@@ -54,7 +54,7 @@ std::string Describe(std::int64_t number)
 template <std::floating_point Real>
 std::string Describe(Real number)
 {
-    return std::isnan(number) ? "the real number NaN" : Engine::Format("the real number {0}", number);
+    return Engine::Format("the real number {0}", number);
 }
 
 std::string Describe(const std::string& text)
@@ -99,6 +99,9 @@ const T* SerializeBase::FindEntry(std::string_view key)
     if (const T* typed = std::get_if<T>(&value))
         return typed;
     const Kind wanted = KindOf<T>;
+    // The file keeps a real number's NaN as an empty value, and so reads every empty value back as a NaN.
+    if (const float* real = std::get_if<float>(&value); real && std::isnan(*real))
+        throw Engine::DataError(Engine::Format("the entry {0} is empty where {1} belongs", key, NameOf(wanted)));
     if (KindOfEntry(value) != wanted)
         throw Engine::DataError(
             Engine::Format("the entry {0} holds {1} where {2} belongs", key, Describe(value), NameOf(wanted)));

@@ -30,9 +30,17 @@ std::string SerializeReader::ReadString(const std::string& defaultValue)
     return value ? *value : defaultValue;
 }
 
+// The game writes a flag as 1 or 0. Any other number was put there by hand, and is no more a flag than a text is.
 bool SerializeReader::ReadBool(bool defaultValue)
 {
-    return ReadInt(defaultValue ? 1 : 0) != 0;
+    const std::string key = GetKey();
+    const int* value = FindEntry<int>(key);
+    if (!value)
+        return defaultValue;
+    if (*value != 0 && *value != 1)
+        throw Engine::DataError(
+            Engine::Format("the entry {0} holds the whole number {1} where a flag of 0 or 1 belongs", key, *value));
+    return *value == 1;
 }
 
 int SerializeReader::ReadCount()

@@ -20,6 +20,7 @@ public:
     int ReadInt(int defaultValue = 0);
     float ReadFloat(float defaultValue = 0);
     std::string ReadString(const std::string& defaultValue = {});
+    // A flag is the whole number 1 or 0; any other number throws a DataError.
     bool ReadBool(bool defaultValue = false);
     // The length of a list. One that is negative, or more than the store holds values for, throws a DataError.
     int ReadCount();

@@ -90,7 +90,7 @@ void PayGold(int money)
     if (auto* pulse = MoneyIcon() ? MoneyIcon()->GetComponent<Framework::ScaleBehaviour>() : nullptr)
         pulse->Play(8, 0.8f, 1.2f, 1, 0.4f, false);
     if (MainPlayer* player = MainPlayer::Instance())
-        player->AddMoney(money);
+        player->AddExpectedMoney(money);
     AudioReference::PlaySound(AudioKind::GetGold);
 }
 
@@ -113,13 +113,16 @@ void DropEffect::Init(Engine::Transform* dropGroup)
 
 void DropEffect::DropGold(Vector3 pos, int money, int maxCount)
 {
-    if (money > 0)
-        StartDrop({.pool = s_Pools->m_GoldDropPool,
-                   .stopTime = GoldRest,
-                   .pos = pos,
-                   .dropCount = std::min(money / MoneyPerCoin + 1, maxCount),
-                   .onEnd = [money] { PayGold(money); },
-                   .target = MoneyIcon()});
+    if (money <= 0)
+        return;
+    if (MainPlayer* player = MainPlayer::Instance())
+        player->ExpectMoney(money);
+    StartDrop({.pool = s_Pools->m_GoldDropPool,
+               .stopTime = GoldRest,
+               .pos = pos,
+               .dropCount = std::min(money / MoneyPerCoin + 1, maxCount),
+               .onEnd = [money] { PayGold(money); },
+               .target = MoneyIcon()});
 }
 
 void DropEffect::DropChip(std::shared_ptr<ClientChip> dropChip, Vector3 pos, int count)
@@ -138,11 +141,14 @@ void DropEffect::DropHp(Vector3 pos, float dropHp)
                       [dropHp](MainPlayer& player) { player.RecoverHP(dropHp); });
 }
 
+// Drawn as it falls, so that a save counts what it holds.
 void DropEffect::DropBox(Vector3 pos, int boxId)
 {
-    if (boxId > 0)
-        DropToMachine(s_Pools->m_BoxDropPool, LongRest, pos, 1, nullptr,
-                      [boxId](MainPlayer& player) { player.DrawGiftToBag(boxId); });
+    MainPlayer* machine = MainPlayer::Instance();
+    if (boxId <= 0 || !machine)
+        return;
+    DropToMachine(s_Pools->m_BoxDropPool, LongRest, pos, 1, nullptr,
+                  [gift = machine->ExpectGift(boxId)](MainPlayer& player) { player.DeliverGift(gift); });
 }
 
 void DropEffect::DropItem(std::shared_ptr<ClientItem> item, Vector3 pos, int count)
@@ -159,9 +165,13 @@ void DropEffect::DropItem(std::shared_ptr<ClientItem> item, Vector3 pos, int cou
 
 void DropEffect::DropBullet(Vector3 pos, WeaponKind wk, int bulletCount)
 {
-    if (bulletCount > 0)
-        DropToMachine(s_Pools->m_BulletDropPool, ShortRest, pos, 1, WithIcon(GetDropBulletSprite(wk)),
-                      [wk, bulletCount](MainPlayer& player) { player.AddBulletValue(wk, bulletCount); });
+    MainPlayer* machine = MainPlayer::Instance();
+    if (bulletCount <= 0 || !machine)
+        return;
+    DropToMachine(s_Pools->m_BulletDropPool, ShortRest, pos, 1, WithIcon(GetDropBulletSprite(wk)),
+                  [wk, bulletCount, gain = machine->ExpectBullets(wk, bulletCount)](MainPlayer& player) {
+                      player.AddExpectedBullets(wk, bulletCount, gain);
+                  });
 }
 
 void DropEffect::DropHammer(Vector3 pos)

@@ -241,7 +241,8 @@ TEST_F(SmallScreens, AWonChallengeIsSavedWithItsRewardAtOnce)
     LaunchAtPeace();
     EXPECT_TRUE(Machine().FindChallenge(1)->IsCompleted());
     EXPECT_GT(Machine().BagGetEquipCount(EquipType::Pet), pets);
-    EXPECT_EQ(Machine().Money(), money);
+    // And the gold of the last monster, which was still on its way.
+    EXPECT_GE(Machine().Money(), money);
     EXPECT_EQ(Machine().GetBattleField(), BattleField::Normal);
     EXPECT_EQ(Machine().StageId(), wayBack);
 }
